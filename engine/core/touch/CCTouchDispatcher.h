@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/touch/CCTouchHandler.h"
+
+namespace tib {
+
+/// Routes the view's touches to the registered delegates: targeted ones first, lower priorities first,
+/// and the newest of equals first. Changes asked for during a dispatch wait until it is over.
+class CCTouchDispatcher : public Object, public CCTouchDelegate {
+public:
+  bool init() { return true; }
+
+  /// The delegate is a `CCTouchAllAtOnceDelegate`.
+  void addStandardDelegate(Object* delegate, int64_t priority);
+  /// The delegate is a `CCTouchOneByOneDelegate`.
+  void addTargetedDelegate(Object* delegate, int64_t priority, bool swallowsTouches);
+  void removeDelegate(Object* delegate);
+  void removeAllDelegates();
+  /// Null when the delegate is not registered.
+  CCTouchHandler* findHandler(const Object* delegate) const;
+  void setPriority(int64_t priority, const Object* delegate);
+
+  /// Off while a scene transition runs.
+  bool dispatchEvents() const { return _dispatchEvents; }
+  void setDispatchEvents(bool dispatch) { _dispatchEvents = dispatch; }
+
+  void touchesBegan(const TouchSet& touches, const TouchEvent& event) override;
+  void touchesMoved(const TouchSet& touches, const TouchEvent& event) override;
+  void touchesEnded(const TouchSet& touches, const TouchEvent& event) override;
+  void touchesCancelled(const TouchSet& touches, const TouchEvent& event) override;
+  void touches(const TouchSet& touches, const TouchEvent& event, TouchPhase phase);
+
+private:
+  using Handlers = std::vector<Ref<CCTouchHandler>>;
+
+  void addHandler(CCTouchHandler* handler);
+  void forceAddHandler(CCTouchHandler* handler);
+  void forceRemoveDelegate(const Object* delegate);
+  void forceRemoveAllDelegates();
+  bool isSwallowed(Touch* touch, const TouchEvent& event, TouchPhase phase);
+  void applyQueuedChanges();
+
+  Handlers _targetedHandlers;
+  Handlers _standardHandlers;
+  bool _locked = false;
+  Handlers _handlersToAdd;
+  std::vector<Ref<Object>> _handlersToRemove;
+  bool _toQuit = false;
+  bool _dispatchEvents = true;
+};
+
+}  // namespace tib
