@@ -25,9 +25,6 @@ public:
   std::string pathForResource(std::string_view name, std::string_view type = {},
                               std::string_view directory = {}) const;
 
-  /// The resource name of a path inside one of the folders. Any other path answers itself.
-  std::string nameOfPath(const std::string& path) const;
-
   /// The first file that the root's files.txt lists and the disk lacks, or that list itself. A plain folder
   /// lacks nothing.
   std::optional<std::string> firstMissingFile() const;

@@ -12,7 +12,7 @@ std::string localizedString(std::string_view key);
 
 /// "en", "de" or "fr": the one that was set, or else the first that the environment asks for.
 std::string preferredLanguage();
-/// The empty text follows the environment again. Either way the tables are read afresh.
+/// The empty text follows the environment again.
 void setPreferredLanguage(std::string_view language);
 
 }  // namespace tib
