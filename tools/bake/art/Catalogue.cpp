@@ -4,7 +4,9 @@
 #include <glib.h>
 #include <toml++/toml.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "tools/bake/Job.h"
@@ -130,8 +132,11 @@ private:
     setVariables(table, false);
     const toml::node* inner = table.get("picture");
     if (!inner) return add(table, settings);
-    if (!inner->is_array_of_tables()) throw std::runtime_error("'picture' must be a list of tables");
-    for (const auto& child : *inner->as_array()) visit(*child.as_table(), settings);
+    if (!inner->is_array()) throw std::runtime_error("'picture' must be a list of tables");
+    for (const auto& child : *inner->as_array()) {
+      if (!child.is_table()) throw SourceError(_file, lineOf(child), "a picture must be a table");
+      visit(*child.as_table(), settings);
+    }
   }
 
   Value get(const Settings& settings, const std::string& key, std::optional<Value> usual = {}) const {
@@ -216,7 +221,7 @@ private:
     if (found == settings.end()) throw std::runtime_error("'draw' is missing");
     std::string markup = found->second->value_or(std::string());
     if (markup.find('<') == markup.npos) markup = "<use inherit='1' part=\"" + markup + "\"/>";
-    const Value middle({_scope.find("W")->number() / 2, _scope.find("H")->number() / 2});
+    const Value middle(Value::List{_scope.find("W")->number() / 2, _scope.find("H")->number() / 2});
     const auto [x, y] = pair(settings, "origin", middle);
     return parseMarkup(fmt::format("<svg><g x='{}' y='{}' scale='{}'>{}</g></svg>", x, y,
                                    get(settings, "zoom", 1).text(), markup),

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -47,6 +49,7 @@ struct Use {
   const Element* call;
   const Use* caller;
   int number;
+  size_t callersVariables;
 };
 
 class Expander {
@@ -54,7 +57,7 @@ public:
   explicit Expander(Scope scope) : _scope(std::move(scope)) {}
 
   std::string expand(const Element& root) {
-    const Use outermost{nullptr, nullptr, 0};
+    const Use outermost{nullptr, nullptr, 0, 0};
     _use = &outermost;
     children(root);
     return std::move(_svg);
@@ -145,7 +148,9 @@ private:
   }
 
   void slot() {
-    if (!_use->call) return;
+    if (!_use->call || _use->call->children.empty()) return;
+    const Scope::Block block(_scope);
+    _scope.reassert(_use->callersVariables);
     const Use* inner = std::exchange(_use, _use->caller);
     children(*inner->call);
     _use = inner;
@@ -154,6 +159,7 @@ private:
   void call(const Element& e, const std::string& name, Attributes& arguments) {
     const Element* part = _scope.library().part(name, e.file);
     if (!part) throw std::runtime_error("unknown part '" + name + "'");
+    const size_t callersVariables = _scope.size();
     const bool inherits = take(arguments, "inherit").value_or(0).isTrue();
     for (const auto& [parameter, usual] : part->attributes) {
       if (parameter == "id") continue;
@@ -173,7 +179,7 @@ private:
       return true;
     });
     group(arguments, [&] {
-      const Use use{&e, _use, ++_uses};
+      const Use use{&e, _use, ++_uses, callersVariables};
       _use = &use;
       children(*part);
       _use = use.caller;

@@ -31,6 +31,13 @@ std::array<double, 3> channels(const Value& colour) {
   return result;
 }
 
+std::string colourOf(const std::function<double(size_t)>& channel) {
+  std::string colour = "#";
+  for (size_t i = 0; i < 3; ++i)
+    colour += fmt::format("{:02x}", std::clamp(std::lround(channel(i)), 0L, 255L));
+  return colour;
+}
+
 // Blends numbers, colours, or lists of them.
 Value mix(const Value& from, const Value& to, double amount) {
   if (from.isNumber()) return std::lerp(from.number(), to.number(), amount);
@@ -42,16 +49,19 @@ Value mix(const Value& from, const Value& to, double amount) {
     return blend;
   }
   const auto a = channels(from), b = channels(to);
-  std::string colour = "#";
-  for (size_t i = 0; i < 3; ++i) {
-    colour += fmt::format("{:02x}", std::clamp(std::lround(std::lerp(a[i], b[i], amount)), 0L, 255L));
-  }
-  return colour;
+  return colourOf([&](size_t i) { return std::lerp(a[i], b[i], amount); });
 }
 
-Value tint(Arguments a, const char* towards, double usual) {
-  return mix(a[0], std::string(towards), a.size() > 1 ? a[1].number() : usual);
+// Darker, richer and a little cooler, as a painter would mix it; adding black only greys a colour.
+Value shade(Arguments a) {
+  constexpr std::array dimming{0.64, 0.68, 0.52};
+  const auto base = channels(a[0]);
+  const double amount = a.size() > 1 ? a[1].number() : 0.2;
+  return colourOf(
+      [&](size_t i) { return 255 * std::pow(base[i] / 255, 1 + 1.5 * amount) * (1 - dimming[i] * amount); });
 }
+
+Value light(Arguments a) { return mix(a[0], std::string("#fffbe6"), a.size() > 1 ? a[1].number() : 0.45); }
 
 // Key frames a[1..], spread evenly over the time a[0] from 0 to 1. A loop returns to its first key.
 Value keyFrames(Arguments a, bool loop) {
@@ -83,7 +93,8 @@ Value star(Arguments a) {
   const double corners = 2 * a[0].number();
   for (int i = 0; i < corners; ++i) {
     const double radius = a[1 + i % 2].number(), angle = 360 * degree * i / corners;
-    path += (i == 0 ? "M" : "L") + Value({radius * std::sin(angle), -radius * std::cos(angle)}).text();
+    path +=
+        (i == 0 ? "M" : "L") + Value(Value::List{radius * std::sin(angle), -radius * std::cos(angle)}).text();
   }
   return path + "z";
 }
@@ -127,8 +138,8 @@ const std::map<std::string, Function> functions = {
     {"clamp",
      {3, 3, [](A a) -> Value { return std::min(std::max(a[0].number(), a[1].number()), a[2].number()); }}},
     {"mix", {3, 3, [](A a) { return mix(a[0], a[1], a[2].number()); }}},
-    {"shade", {1, 2, [](A a) { return tint(a, "#30102c", 0.22); }}},
-    {"light", {1, 2, [](A a) { return tint(a, "#fffbe6", 0.45); }}},
+    {"shade", {1, 2, shade}},
+    {"light", {1, 2, light}},
     {"keys", {2, any, [](A a) { return keyFrames(a, false); }}},
     {"cycle", {2, any, [](A a) { return keyFrames(a, true); }}},
     {"pick", {2, any, pick}},

@@ -14,6 +14,12 @@ public:
   void set(const std::string& name, Value value) { _variables.emplace_back(name, std::move(value)); }
   const Value* find(const std::string& name) const;
 
+  size_t size() const { return _variables.size(); }
+  // Sets the oldest variables again, so that they hide all newer ones of the same name.
+  void reassert(size_t count) {
+    for (size_t i = 0; i < count; ++i) set(std::string(_variables[i].first), _variables[i].second);
+  }
+
   // Variables first, then the constants nearest to the file.
   Lookup lookupFrom(const std::string& file) const;
 
