@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/base/Object.h"
 #include "platform/storage/Bundle.h"
 
 namespace tib {
@@ -29,14 +28,14 @@ struct CCCacheValue {
 
 /// Turns a resource name into the path of the best file for the running device. The empty text stands for
 /// no file. Any thread may resolve names; only the main thread changes the set-up.
-class CCFileUtils : public Object {
+class CCFileUtils {
 public:
   using Table = std::map<std::string, std::string, std::less<>>;
   using List = std::vector<std::string>;
   enum class SearchMode { suffix, directory };
 
   static CCFileUtils* sharedFileUtils();
-  /// Also puts a used object back to its defaults.
+  /// Sets everything to its default, also in an object that has been used.
   bool init();
 
   /// Changing the set-up does not do this: a name keeps the file that it was once resolved to.
@@ -102,6 +101,8 @@ private:
     field = std::move(value);
   }
 
+  void setSuffix(const char* deviceKey, std::string suffix);
+  bool variantExists(std::string_view path, std::string_view deviceKey) const;
   std::string_view renamed(std::string_view name) const;
   CCCacheValue search(std::string_view name) const;
 
