@@ -6,7 +6,7 @@
 
 namespace tib {
 
-inline constexpr int64_t kCCActionTagInvalid = -1;
+inline constexpr int64_t noActionTag = -1;
 
 /// A change over time that runs on one target at a time. It is started, stepped once a frame until it is
 /// done, and then stopped; an action that is removed early is not stopped. It does not own its target.
@@ -48,7 +48,7 @@ private:
 
   Object* _originalTarget = nullptr;
   Object* _target = nullptr;
-  int64_t _tag = kCCActionTagInvalid;
+  int64_t _tag = noActionTag;
 };
 
 /// An action with a duration in seconds.

@@ -2,9 +2,11 @@
 
 #include <uthash.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 namespace tib {
 
@@ -38,9 +40,7 @@ public:
   void erase(Key key) {
     const std::unique_ptr<Entry> entry(entryFor(key));
     if (!entry) return;
-    for (Walk* walk = _innermostWalk; walk; walk = walk->outer) {
-      if (walk->visited == entry.get()) walk->visited = static_cast<Entry*>(entry->handle.prev);
-    }
+    std::replace(_walks.begin(), _walks.end(), entry.get(), static_cast<Entry*>(entry->handle.prev));
     HASH_DELETE(handle, _head, entry.get());
   }
 
@@ -51,9 +51,9 @@ public:
   /// Calls `visit(key, value)` for each entry, oldest first, including those added on the way.
   template <class Visitor>
   void forEach(Visitor&& visit) {
-    Walk walk(_innermostWalk);
-    while (Entry* entry = walk.visited ? static_cast<Entry*>(walk.visited->handle.next) : _head) {
-      walk.visited = entry;
+    const Walk walk(_walks);
+    while (Entry* entry = _walks.back() ? static_cast<Entry*>(_walks.back()->handle.next) : _head) {
+      _walks.back() = entry;
       visit(Key(entry->key), entry->value);
     }
   }
@@ -65,14 +65,11 @@ private:
     UT_hash_handle handle{};
   };
 
-  /// Where a `forEach` stands. Erasing that entry moves it back to the one before.
   struct Walk {
-    explicit Walk(Walk*& innermost) : innermost(innermost), outer(innermost) { innermost = this; }
-    ~Walk() { innermost = outer; }
+    explicit Walk(std::vector<Entry*>& walks) : walks(walks) { walks.push_back(nullptr); }
+    ~Walk() { walks.pop_back(); }
 
-    Walk*& innermost;
-    Walk* outer;
-    Entry* visited = nullptr;
+    std::vector<Entry*>& walks;
   };
 
   static Value* valueOf(Entry* entry) { return entry ? &entry->value : nullptr; }
@@ -84,7 +81,8 @@ private:
   }
 
   Entry* _head = nullptr;
-  Walk* _innermostWalk = nullptr;
+  /// The entry that each running `forEach` visited last. Erasing it moves that walk back to the one before.
+  std::vector<Entry*> _walks;
 };
 
 }  // namespace tib

@@ -95,8 +95,8 @@ kmMat4* ccMat4MakePerspective(kmMat4& out, float fovYDegrees, float aspect, floa
   return &out;
 }
 
-kmMat4& ccMat4MakeLookAt(kmMat4& out, const kmVec3& eye, const kmVec3& centre, const kmVec3& up) {
-  kmVec3 forward, side, upward;
+kmMat4& ccMat4MakeLookAt(kmMat4& out, const Vec3& eye, const Vec3& centre, const Vec3& up) {
+  Vec3 forward, side, upward;
   vec3Normalize(forward, vec3Subtract(forward, centre, eye));
   vec3Normalize(side, vec3Cross(side, forward, vec3Normalize(upward, up)));
   vec3Cross(upward, side, forward);

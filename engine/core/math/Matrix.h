@@ -26,7 +26,7 @@ kmMat4& ccMat4Multiply(kmMat4& out, const kmMat4& a, const kmMat4& b);
 kmMat4& ccMat4MakeTranslation(kmMat4& out, float x, float y, float z);
 kmMat4& ccMat4MakeOrtho(kmMat4& out, float left, float right, float bottom, float top, float near, float far);
 kmMat4* ccMat4MakePerspective(kmMat4& out, float fovYDegrees, float aspect, float near, float far);
-kmMat4& ccMat4MakeLookAt(kmMat4& out, const kmVec3& eye, const kmVec3& centre, const kmVec3& up);
+kmMat4& ccMat4MakeLookAt(kmMat4& out, const Vec3& eye, const Vec3& centre, const Vec3& up);
 kmMat4* ccMat4Invert(kmMat4& out, const kmMat4& m);
 /// Inverts `a` in place and applies the same row operations to `b`. False when `a` is singular.
 bool ccMat4GaussJordan(kmMat4& a, kmMat4& b);

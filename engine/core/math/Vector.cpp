@@ -7,30 +7,30 @@
 
 namespace tib {
 
-float vec3Length(const kmVec3& v) {
+float vec3Length(const Vec3& v) {
   return std::sqrt(ccMathSquare(v.x) + ccMathSquare(v.y) + ccMathSquare(v.z));
 }
 
-kmVec3& vec3Normalize(kmVec3& out, const kmVec3& v) {
+Vec3& vec3Normalize(Vec3& out, const Vec3& v) {
   const float factor = 1 / vec3Length(v);
   return out = {v.x * factor, v.y * factor, v.z * factor};
 }
 
-kmVec3& vec3Cross(kmVec3& out, const kmVec3& a, const kmVec3& b) {
+Vec3& vec3Cross(Vec3& out, const Vec3& a, const Vec3& b) {
   return out = {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
-kmVec3& vec3Subtract(kmVec3& out, const kmVec3& a, const kmVec3& b) {
+Vec3& vec3Subtract(Vec3& out, const Vec3& a, const Vec3& b) {
   return out = {a.x - b.x, a.y - b.y, a.z - b.z};
 }
 
-kmVec3& vec3TransformCoord(kmVec3& out, const kmVec3& v, const kmMat4& m) {
-  kmVec4 mapped;
+Vec3& vec3TransformCoord(Vec3& out, const Vec3& v, const kmMat4& m) {
+  Vec4 mapped;
   vec4Transform(mapped, {v.x, v.y, v.z, 1}, m);
   return out = {mapped.x / mapped.w, mapped.y / mapped.w, mapped.z / mapped.w};
 }
 
-kmVec4& vec4Transform(kmVec4& out, const kmVec4& v, const kmMat4& m) {
+Vec4& vec4Transform(Vec4& out, const Vec4& v, const kmMat4& m) {
   const auto row = [&](int r) {
     return v.x * m.at(r, 0) + v.y * m.at(r, 1) + v.z * m.at(r, 2) + v.w * m.at(r, 3);
   };
