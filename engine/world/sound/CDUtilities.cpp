@@ -1,0 +1,28 @@
+#include "engine/world/sound/CDUtilities.h"
+
+#include <strings.h>
+
+#include "CCFILEUTILS"
+
+namespace tib {
+
+std::string CDUtilities::fullPathFromRelativePath(std::string_view file) {
+  return CCFileUtils::sharedFileUtils()->fullPathForFilenameIgnoringResolutions(file);
+}
+
+std::optional<PcmData> CDLoadAudioFileData(const std::filesystem::path& path) {
+  const bool isWave = !path.has_extension() || strcasecmp(path.extension().c_str(), ".wav") == 0;
+  return isWave ? CDLoadWaveFileData(path) : CDLoadConvertedFileData(path);
+}
+
+std::optional<PcmData> CDLoadWaveFileData(const std::filesystem::path& path) {
+  std::optional<SoundFile> file = SoundFile::open(path);
+  return file && file->isPlainPcm() ? file->decodeAtOwnDepth() : std::nullopt;
+}
+
+std::optional<PcmData> CDLoadConvertedFileData(const std::filesystem::path& path) {
+  std::optional<SoundFile> file = SoundFile::open(path);
+  return file ? file->decode() : std::nullopt;
+}
+
+}  // namespace tib
