@@ -4,6 +4,8 @@
 
 #include <atomic>
 
+#include "platform/host/Application.h"
+
 namespace tib {
 namespace {
 
@@ -162,9 +164,9 @@ void CDAudioManager::cdAudioSourceDidFinishPlaying(CDLongAudioSource*) {
 
 void CDAudioManager::setResignBehavior(CDResignBehavior behavior, bool autoHandle) {
   if (autoHandle && !std::exchange(_isObservingAppEvents, true)) {
-    observe("UIApplicationWillResignActiveNotification", &CDAudioManager::applicationWillResignActive);
-    observe("UIApplicationDidBecomeActiveNotification", &CDAudioManager::applicationDidBecomeActive);
-    observe("UIApplicationWillTerminateNotification", &CDAudioManager::applicationWillTerminate);
+    observe(applicationWillResignActiveNotification, &CDAudioManager::applicationWillResignActive);
+    observe(applicationDidBecomeActiveNotification, &CDAudioManager::applicationDidBecomeActive);
+    observe(applicationWillTerminateNotification, &CDAudioManager::applicationWillTerminate);
   }
   _resignBehavior = behavior;
 }

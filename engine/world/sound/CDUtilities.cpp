@@ -2,7 +2,7 @@
 
 #include <strings.h>
 
-#include "CCFILEUTILS"
+#include "engine/render/files/CCFileUtils.h"
 
 namespace tib {
 

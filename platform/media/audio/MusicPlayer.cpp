@@ -4,6 +4,7 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/base/NotificationCenter.h"
 #include "platform/base/Numbers.h"
