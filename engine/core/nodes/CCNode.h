@@ -180,9 +180,21 @@ protected:
   void detachChild(CCNode* child, bool cleanup);
   bool isReorderChildDirty() const { return _isReorderChildDirty; }
   void setReorderChildDirty(bool dirty) { _isReorderChildDirty = dirty; }
+  /// What surrounds the drawing in a `visit`: a pushed matrix with the node's transform, and its grid.
+  void beginVisit();
+  void endVisit();
+  bool hasActiveGrid() const;
 
 private:
-  void invalidateTransform() { _isTransformDirty = _isInverseDirty = true; }
+  /// Stores a field on which the transforms depend.
+  template <class Field>
+  void place(Field& field, Field value) {
+    field = value;
+    _isTransformDirty = _isInverseDirty = true;
+  }
+
+  void updateAnchorPointInPoints();
+  AffineTransform computeTransform() const;
 
   float _rotationX = 0;
   float _rotationY = 0;

@@ -22,17 +22,17 @@ public:
   void setEye(float x, float y, float z);
   void setCenter(float x, float y, float z);
   void setUp(float x, float y, float z);
-  kmVec3 eye() const { return _eye; }
-  kmVec3 center() const { return _center; }
-  kmVec3 up() const { return _up; }
+  Vec3 eye() const { return _eye; }
+  Vec3 center() const { return _center; }
+  Vec3 up() const { return _up; }
 
   bool dirty() const { return _dirty; }
   void setDirty(bool dirty) { _dirty = dirty; }
 
 private:
-  kmVec3 _eye{};
-  kmVec3 _center{};
-  kmVec3 _up{};
+  Vec3 _eye{};
+  Vec3 _center{};
+  Vec3 _up{};
   bool _dirty = false;
   kmMat4 _lookupMatrix{};
 };
