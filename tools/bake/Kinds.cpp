@@ -2,12 +2,16 @@
 
 #include "tools/bake/Job.h"
 #include "tools/bake/art/ArtJobs.h"
+#include "tools/bake/sound/SoundJobs.h"
+#include "tools/bake/text/TextJobs.h"
 
 namespace tib::bake {
 
 std::vector<Kind> allKinds() {
   return {
       {"art", planArt},
+      {"sound", planSound},
+      {"text", planText},
   };
 }
 

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 #include <glib.h>
-#include <toml++/toml.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,7 @@
 
 #include "tools/bake/Job.h"
 #include "tools/bake/Support.h"
+#include "tools/bake/Toml.h"
 #include "tools/bake/art/Drawing.h"
 
 namespace tib::bake {
@@ -235,12 +235,7 @@ private:
 
 void listFile(const std::string& file, const Library& library, std::vector<Sketch>& sketches,
               Catalogue& catalogue) {
-  toml::table table;
-  try {
-    table = toml::parse(readFile(file));
-  } catch (const toml::parse_error& error) {
-    throw SourceError(file, static_cast<int>(error.source().begin.line), std::string(error.description()));
-  }
+  const toml::table table = readToml(file);
   if (const auto* twins = table["twins"].as_table()) {
     for (const auto& [copy, original] : *twins) {
       catalogue.twins[std::string(copy.str())] = original.value_or(std::string());
