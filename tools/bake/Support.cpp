@@ -57,6 +57,13 @@ bool matches(const std::string& pattern, const std::string& text) {
   });
 }
 
+std::string escaped(const std::string& text) {
+  gchar* markup = g_markup_escape_text(text.c_str(), -1);
+  std::string result = markup;
+  g_free(markup);
+  return result;
+}
+
 std::vector<std::string> split(std::string_view text, char separator) {
   std::vector<std::string> pieces(1);
   for (char c : text) {

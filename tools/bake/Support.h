@@ -24,6 +24,9 @@ std::string digest(std::string_view bytes);
 // Whether a part of the text fits the pattern, in which * and ? are wildcards and commas part alternatives.
 bool matches(const std::string& pattern, const std::string& text);
 
+// For use in XML.
+std::string escaped(const std::string& text);
+
 std::vector<std::string> split(std::string_view text, char separator);
 
 // Runs task(0) to task(count - 1) on all cores, and gives the messages of those that threw, in order.

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "tools/bake/Job.h"
+#include "tools/bake/Support.h"
 
 namespace tib::bake {
 namespace {
@@ -13,13 +14,6 @@ namespace {
 // In points. Linear filtering reads past a frame's edge, so it must find that edge again.
 constexpr int padding = 1;
 constexpr int largestTexture = 2048;
-
-std::string escaped(const std::string& text) {
-  gchar* markup = g_markup_escape_text(text.c_str(), -1);
-  std::string result = markup;
-  g_free(markup);
-  return result;
-}
 
 }  // namespace
 

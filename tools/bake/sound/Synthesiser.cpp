@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 #include <random>
+#include <stdexcept>
 
 namespace tib::bake {
 namespace {

@@ -89,8 +89,7 @@ public:
   }
 
 private:
-  // abc2midi chooses the accompaniment's channel, so a tune cannot address it; it only says where the
-  // other voices differ from this.
+  // Every voice plays in the same room, and abc2midi never asks for a drum kit.
   void takeSeats() {
     constexpr int drumChannel = 9;
     constexpr int reverbControl = 91;

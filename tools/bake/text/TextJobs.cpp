@@ -1,12 +1,10 @@
 #include "tools/bake/text/TextJobs.h"
 
 #include <fmt/core.h>
-#include <glib.h>
 
 #include <algorithm>
 #include <array>
 #include <map>
-#include <memory>
 
 #include "tools/bake/Toml.h"
 
@@ -30,10 +28,6 @@ Translations readTranslations(const std::string& key, const toml::table& entry) 
     return text;
   });
   return translations;
-}
-
-std::string escaped(const std::string& text) {
-  return std::unique_ptr<char, void (*)(void*)>(g_markup_escape_text(text.c_str(), -1), g_free).get();
 }
 
 std::string stringTable(const std::map<std::string, Translations>& texts, size_t language) {
