@@ -22,8 +22,8 @@ public:
   int lineHeight() const;
   /// Of one line of UTF-8.
   int widthOf(std::string_view line) const;
-  /// One line in white, as high as `lineHeight`. `outline` grows the letters and the picture by that
-  /// many pixels on every side.
+  /// One line in white, as high as `lineHeight`. With an `outline` it is a band that reaches so many
+  /// pixels to either side of the letters' edges, and the picture is larger by as much all round.
   Image render(std::string_view line, int outline = 0) const;
 
 private:
