@@ -7,6 +7,7 @@
 
 #include "platform/media/Surface.h"
 #include "platform/storage/Bundle.h"
+#include "platform/storage/Files.h"
 
 namespace tib {
 namespace {
@@ -35,11 +36,11 @@ std::map<std::string, fs::path, std::less<>>& registeredFiles() {
 
 std::optional<fs::path> bundledFile(const std::string& name) {
   for (const char* extension : {"otf", "ttf"}) {
-    if (const auto path = Bundle::main().pathForResource(name, extension)) return *path;
+    const std::string path = Bundle::main().pathForResource(name, extension);
+    if (!path.empty()) return path;
   }
-  std::error_code ignored;
   const fs::path installed = fs::path(installedFontFolder) / (name + ".otf");
-  return fs::exists(installed, ignored) ? std::optional(installed) : std::nullopt;
+  return fileExists(installed) ? std::optional(installed) : std::nullopt;
 }
 
 std::optional<fs::path> fileOfFont(std::string_view name) {

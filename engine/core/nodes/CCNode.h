@@ -59,7 +59,7 @@ public:
   Point anchorPointInPoints() const { return _anchorPointInPoints; }
   bool ignoreAnchorPointForPosition() const { return _ignoreAnchorPointForPosition; }
   virtual void setIgnoreAnchorPointForPosition(bool ignore);
-  Size contentSize() const { return _contentSize; }
+  virtual Size contentSize() const { return _contentSize; }
   Size contentSizeNeu() const;
   virtual void setContentSize(Size size);
   bool visible() const { return _visible; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <array>
 #include <string_view>
 
 #include "engine/core/nodes/CCNode.h"
@@ -18,6 +18,7 @@ enum tCCImageFormat : int { kCCImageFormatJPEG, kCCImageFormatPNG };
 class CCRenderTexture : public CCNode {
 public:
   /// The size is in points. `depthStencilFormat` is a GL renderbuffer format, or 0 for none.
+  /// Null for a size that no texture can have.
   static CCRenderTexture* renderTextureWithWidth(
       int width, int height, CCTexture2DPixelFormat format = kCCTexture2DPixelFormat_RGBA8888,
       uint32_t depthStencilFormat = 0);
@@ -46,7 +47,8 @@ public:
 
   void visit() override;
   void draw() override;
-  /// The texture fixes the size.
+  /// The texture fixes the size. It plays no part in placing the node.
+  Size contentSize() const override { return _texture->contentSize(); }
   void setContentSize(Size) override {}
 
   CCSprite* sprite() const;
@@ -72,6 +74,7 @@ private:
   uint32_t _FBO = 0;
   uint32_t _depthRenderBufffer = 0;
   int _oldFBO = 0;
+  std::array<int, 4> _oldViewport{};
   Ref<CCTexture2D> _texture;
   Ref<CCSprite> _sprite;
   uint32_t _clearFlags = 0;

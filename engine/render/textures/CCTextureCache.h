@@ -53,7 +53,8 @@ public:
 
 private:
   Ref<CCTexture2D> find(std::string_view key) const;
-  CCTexture2D* store(std::string_view key, CCTexture2D* texture);
+  Ref<CCTexture2D> store(std::string_view key, CCTexture2D* texture);
+  Ref<CCTexture2D> findOrLoad(std::string_view file, CCTexture2D* (*load)(const std::string& key));
 
   mutable std::mutex _mutex;
   std::map<std::string, Ref<CCTexture2D>, std::less<>> _textures;
