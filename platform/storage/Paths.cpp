@@ -1,6 +1,7 @@
 #include "platform/storage/Paths.h"
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 namespace tib {
@@ -69,6 +70,12 @@ std::string standardizedPath(std::string_view path) {
   std::string result = absolute ? "/" : "";
   for (const std::string_view component : components) result = joinPaths(result, component);
   return result;
+}
+
+bool endsWithIgnoringCase(std::string_view path, std::string_view ending) {
+  return path.size() >= ending.size() &&
+         std::equal(ending.rbegin(), ending.rend(), path.rbegin(),
+                    [](char wanted, unsigned char found) { return wanted == std::tolower(found); });
 }
 
 }  // namespace tib

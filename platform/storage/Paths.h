@@ -23,4 +23,7 @@ std::string joinPaths(std::string_view directory, std::string_view rest);
 /// Drops doubled and trailing slashes and "." components, and resolves ".." in an absolute path.
 std::string standardizedPath(std::string_view path);
 
+/// For endings such as ".pvr.gz", which `ending` gives in lower case.
+bool endsWithIgnoringCase(std::string_view path, std::string_view ending);
+
 }  // namespace tib

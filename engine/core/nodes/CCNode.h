@@ -181,7 +181,8 @@ protected:
   bool isReorderChildDirty() const { return _isReorderChildDirty; }
   void setReorderChildDirty(bool dirty) { _isReorderChildDirty = dirty; }
   /// What surrounds the drawing in a `visit`: a pushed matrix with the node's transform, and its grid.
-  void beginVisit();
+  /// A grid starts from a fresh matrix, to which the ancestors' transforms can be applied again.
+  void beginVisit(bool gridSeesAncestors = false);
   void endVisit();
   bool hasActiveGrid() const;
 

@@ -28,9 +28,12 @@ void CCNode::visit() {
   endVisit();
 }
 
-void CCNode::beginVisit() {
+void CCNode::beginVisit(bool gridSeesAncestors) {
   ccMatrixStackPush();
-  if (hasActiveGrid()) _grid->beforeDraw();
+  if (hasActiveGrid()) {
+    _grid->beforeDraw();
+    if (gridSeesAncestors) transformAncestors();
+  }
   transform();
 }
 

@@ -20,12 +20,12 @@ void CCCamera::restore() {
   _eye = {0, 0, getZEye()};
   _center = {0, 0, 0};
   _up = {0, 1, 0};
-  _lookupMatrix = ccMat4Identity();
+  _lookupMatrix = identityMatrix;
   _dirty = false;
 }
 
 void CCCamera::locate() {
-  if (_dirty) _lookupMatrix = ccMat4MakeLookAt(_eye, _center, _up);
+  if (_dirty) ccMat4MakeLookAt(_lookupMatrix, _eye, _center, _up);
   _dirty = false;
   ccMatrixStackMultiply(_lookupMatrix);
 }

@@ -163,12 +163,13 @@ std::optional<std::string> CCGLProgram::programLog() const {
 void CCGLProgram::use() { glCacheUseProgram(_program); }
 
 void CCGLProgram::setUniformsForBuiltins() {
-  const kmMat4 projection = ccMatrixStackCopyTop(MatrixMode::projection);
-  const kmMat4 modelView = ccMatrixStackCopyTop(MatrixMode::modelView);
+  kmMat4 projection, modelView, product;
+  ccMatrixStackCopyTop(MatrixMode::projection, projection);
+  ccMatrixStackCopyTop(MatrixMode::modelView, modelView);
   const auto setMatrix = [this](Builtin uniform, const kmMat4& matrix) {
     setUniformLocationWithMatrix4fv(_uniforms[uniform], &matrix.mat[0], 1);
   };
-  if (_flags.usesMVP) setMatrix(mvpMatrix, ccMat4Multiply(projection, modelView));
+  if (_flags.usesMVP) setMatrix(mvpMatrix, ccMat4Multiply(product, projection, modelView));
   if (_flags.usesMV) {
     setMatrix(pMatrix, projection);
     setMatrix(mvMatrix, modelView);

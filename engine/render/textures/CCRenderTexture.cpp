@@ -49,7 +49,7 @@ void clearBuffers(GLbitfield flags, const ClearValues& values) {
 /// Leaves the model-view stack current.
 void onBothStacks(void (*operation)()) {
   for (const MatrixMode mode : {MatrixMode::projection, MatrixMode::modelView}) {
-    ccMatrixStackSelect(mode);
+    ccMatrixStackSelectMode(mode);
     operation();
   }
 }
@@ -131,8 +131,9 @@ void CCRenderTexture::begin() {
   const float widthRatio = static_cast<float>(window.width / std::max(size.width, 1.0));
   const float heightRatio = static_cast<float>(window.height / std::max(size.height, 1.0));
   glViewport(0, 0, truncated(size.width), truncated(size.height));
+  kmMat4 scaling;
   ccMatrixStackMultiply(
-      ccMat4MakeOrtho(-1 / widthRatio, 1 / widthRatio, -1 / heightRatio, 1 / heightRatio, -1, 1));
+      ccMat4MakeOrtho(scaling, -1 / widthRatio, 1 / widthRatio, -1 / heightRatio, 1 / heightRatio, -1, 1));
   glBindFramebuffer(GL_FRAMEBUFFER, _FBO);
 }
 
@@ -176,10 +177,11 @@ void CCRenderTexture::clearStencil(int stencil) { clearBuffers(GL_STENCIL_BUFFER
 
 void CCRenderTexture::visit() {
   if (!visible()) return;
-  beginVisit();
+  beginVisit(/*gridSeesAncestors=*/true);
   if (_sprite) _sprite->visit();
   draw();
   endVisit();
+  setOrderOfArrival(0);
 }
 
 void CCRenderTexture::draw() {

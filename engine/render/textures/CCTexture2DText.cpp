@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/support/Support.h"
+#include "engine/core/support/PowerOfTwo.h"
 #include "engine/render/textures/CCFontDefinition.h"
 #include "engine/render/textures/CCTexture2D.h"
 #include "engine/render/textures/TextureSupport.h"

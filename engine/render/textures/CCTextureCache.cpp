@@ -9,6 +9,7 @@
 #include "engine/render/textures/TextureLoader.h"
 #include "platform/base/RunLoop.h"
 #include "platform/host/GL.h"
+#include "platform/storage/Paths.h"
 
 namespace tib {
 namespace {

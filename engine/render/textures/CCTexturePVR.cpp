@@ -2,12 +2,13 @@
 
 #include <charconv>
 
+#include "engine/core/support/WholeFile.h"
 #include "engine/render/gl/CCConfiguration.h"
 #include "engine/render/shaders/GLStateCache.h"
 #include "engine/render/textures/Inflate.h"
 #include "engine/render/textures/TextureSupport.h"
 #include "platform/host/GL.h"
-#include "platform/storage/Files.h"
+#include "platform/storage/Paths.h"
 
 namespace tib {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 std::optional<Bytes> readUnwrapped(const std::string& path) {
   if (endsWithIgnoringCase(path, ".ccz")) return inflateCczFileToBuffer(path);
   if (endsWithIgnoringCase(path, ".gz")) return inflateGzipFileToBuffer(path);
-  return readFile(path);
+  return readWholeFile(path);
 }
 
 std::string withoutPercentEscapes(std::string_view text) {

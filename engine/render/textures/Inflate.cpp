@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/core/support/WholeFile.h"
 #include "engine/render/textures/ByteReader.h"
-#include "platform/storage/Files.h"
 
 namespace tib {
 namespace {
@@ -69,7 +69,7 @@ std::optional<Bytes> inflateCczBuffer(std::span<const uint8_t> container) {
 }
 
 std::optional<Bytes> inflateCczFileToBuffer(const std::string& path) {
-  const std::optional<Bytes> file = readFile(path);
+  const std::optional<Bytes> file = readWholeFile(path);
   return file ? inflateCczBuffer(*file) : std::nullopt;
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/support/WholeFile.h"
 #include "engine/render/textures/ByteReader.h"
-#include "platform/storage/Files.h"
 
 namespace tib {
 namespace {
@@ -101,7 +101,7 @@ sImageTGA ccTGALoadBuffer(std::span<const uint8_t> data) {
 }
 
 sImageTGA ccTGALoadFile(const std::string& path) {
-  if (const std::optional<Bytes> file = readFile(path)) return ccTGALoadBuffer(*file);
+  if (const std::optional<Bytes> file = readWholeFile(path)) return ccTGALoadBuffer(*file);
   sImageTGA image;
   image.status = TGAStatus::cannotOpen;
   return image;

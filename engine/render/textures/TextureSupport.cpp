@@ -1,6 +1,6 @@
 #include "engine/render/textures/TextureSupport.h"
 
-#include "engine/core/support/Support.h"
+#include "engine/core/support/PowerOfTwo.h"
 #include "engine/render/gl/CCConfiguration.h"
 #include "engine/render/shaders/GLStateCache.h"
 #include "platform/host/GL.h"
