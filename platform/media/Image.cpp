@@ -51,7 +51,7 @@ Bytes encode(Image image, bool keepAlpha, auto save) {
   if (image.pixels.empty()) return {};
   loadCodecs();
   if (keepAlpha) unpremultiply(image.pixels);
-  constexpr uint32_t opaqueFormat =
+  constexpr auto opaqueFormat =
       SDL_BYTEORDER == SDL_LIL_ENDIAN ? SDL_PIXELFORMAT_XBGR8888 : SDL_PIXELFORMAT_RGBX8888;
   Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
                                                      image.width * Image::bytesPerPixel,

@@ -112,7 +112,7 @@ bool CCGLProgram::compileShader(uint32_t& shader, uint32_t type, const char* sou
   std::string directive;
   for (size_t at; (at = body.find(derivativesDirective)) != std::string::npos;) {
     body.replace(at, derivativesDirective.size(), "\n");
-    directive = std::string(derivativesDirective) + "\n";
+    directive = fmt::format("{}\n", derivativesDirective);
   }
   compile(shader, type, {directive.c_str(), precisionLine(type), uniformHeader, body.c_str()});
   return true;

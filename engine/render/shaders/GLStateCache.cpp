@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <utility>
 
 #include "engine/core/math/MatrixStack.h"
 #include "platform/host/GL.h"
