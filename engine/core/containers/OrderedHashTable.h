@@ -22,7 +22,7 @@ public:
   OrderedHashTable(const OrderedHashTable&) = delete;
   OrderedHashTable& operator=(const OrderedHashTable&) = delete;
 
-  size_t size() const { return HASH_COUNT(_head); }
+  size_t size() const { return HASH_CNT(handle, _head); }
 
   Value* find(Key key) { return valueOf(entryFor(key)); }
   const Value* find(Key key) const { return valueOf(entryFor(key)); }

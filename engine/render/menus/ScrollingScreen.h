@@ -5,7 +5,7 @@
 namespace tib {
 
 class Touch;
-class TouchEvent;
+struct TouchEvent;
 
 /// A screen that scrolls under its buttons. Menus swallow the touches that they claim, so they pass them on
 /// to the live one of these: a drag that starts on a button still scrolls. A layer's own touch handlers
@@ -19,10 +19,10 @@ public:
   static ScrollingScreen* live();
 
   /// Also gets the touches that miss every button. The answer is ignored.
-  virtual bool ccTouchBegan(Touch* touch, TouchEvent* event) = 0;
-  virtual void ccTouchMoved(Touch* touch, TouchEvent* event) = 0;
+  virtual bool ccTouchBegan(Touch* touch, const TouchEvent& event) = 0;
+  virtual void ccTouchMoved(Touch* touch, const TouchEvent& event) = 0;
   /// Also stands for a cancelled touch.
-  virtual void ccTouchEnded(Touch* touch, TouchEvent* event) = 0;
+  virtual void ccTouchEnded(Touch* touch, const TouchEvent& event) = 0;
   /// A menu has claimed a finger. For a screen that counts them to zoom.
   virtual void addAFinger() {}
 

@@ -10,7 +10,7 @@ namespace tib {
 class CCSpriteBatchNode;
 class CCSpriteFrame;
 class CCTextureAtlas;
-class Image;
+struct Image;
 
 /// The atlas index of a sprite that is in no atlas.
 inline constexpr uint64_t CCSpriteIndexNotInitialized = 0xFFFFFFFF;
@@ -28,7 +28,7 @@ public:
   static CCSprite* spriteWithSpriteFrame(CCSpriteFrame* frame);
   /// The cached frame of that name, or else the image file of that name, or else null.
   static CCSprite* spriteWithSpriteFrameName(std::string_view name);
-  static CCSprite* spriteWithCGImage(Image* image, std::string_view key);
+  static CCSprite* spriteWithCGImage(const Image* image, std::string_view key);
 
   bool init() override;
   bool initWithTexture(CCTexture2D* texture);
@@ -38,7 +38,7 @@ public:
   bool initWithSpriteFrame(CCSpriteFrame* frame);
   /// An unknown name gives an empty sprite.
   bool initWithSpriteFrameName(std::string_view name);
-  bool initWithCGImage(Image* image, std::string_view key);
+  bool initWithCGImage(const Image* image, std::string_view key);
 
   std::string description() const override;
   void setValueForKey(float value, std::string_view key) override;
@@ -143,7 +143,6 @@ public:
 private:
   void showFrame(CCSpriteFrame* frame, Size untrimmedSize);
   void setTextureCoords(Rect rect);
-  void placeQuad(const AffineTransform& transform, float depth);
   void placeQuadInBatch();
   void updateColor();
   void updateBlendFunc();

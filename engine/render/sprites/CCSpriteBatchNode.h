@@ -72,7 +72,7 @@ public:
 
 private:
   bool reserveQuads(size_t count);
-  bool adopt(CCSprite& sprite, size_t index, size_t quadsNeeded);
+  bool adopt(CCSprite& sprite, size_t index);
   void updateAtlasIndex(CCSprite& sprite, size_t& currentIndex);
   void swap(size_t oldIndex, size_t newIndex);
   void detachDescendants();

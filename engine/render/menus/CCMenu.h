@@ -1,0 +1,73 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/nodes/CCLayer.h"
+#include "engine/render/menus/CCMenuItem.h"
+
+namespace tib {
+
+inline constexpr int64_t kCCMenuHandlerPriority = -128;
+
+/// A layer of buttons. It claims a touch that begins on one, shows the press, and activates the button on
+/// which the touch ends; where buttons overlap, the first child wins. It passes its touches on to the live
+/// `ScrollingScreen`, and while there is one, a drag cancels the press. It starts at the window's centre.
+class CCMenu : public CCLayerRGBA {
+public:
+  static CCMenu* node() { return create<CCMenu>(); }
+  /// Skips null items.
+  static CCMenu* menuWithArray(const std::vector<CCMenuItem*>& items);
+  /// A null item ends the list.
+  static CCMenu* menuWithItems(const std::vector<CCMenuItem*>& items);
+
+  bool init() override { return initWithArray({}); }
+  bool initWithArray(const std::vector<CCMenuItem*>& items);
+
+  bool enabled() const { return _enabled; }
+  void setEnabled(bool enabled) { _enabled = enabled; }
+  /// Changes the priority of the present registration only.
+  void setHandlerPriority(int64_t priority);
+  /// Enabled, and neither hidden nor below a hidden node.
+  bool acceptsTouches() const;
+  CCMenuItem* itemForTouch(const Touch* touch) const;
+
+  bool ccTouchBegan(Touch* touch, const TouchEvent& event) override;
+  void ccTouchMoved(Touch* touch, const TouchEvent& event) override;
+  void ccTouchEnded(Touch* touch, const TouchEvent& event) override;
+  void ccTouchCancelled(Touch* touch, const TouchEvent& event) override;
+
+  void onExit() override;
+  using CCNode::removeChild;
+  void removeChild(CCNode* child, bool cleanup) override;
+  void removeAllChildrenWithCleanup(bool cleanup) override;
+
+  // Layouts around the menu's position, from the top or the left.
+
+  void alignItemsVertically() { alignItemsVerticallyWithPadding(defaultPadding); }
+  void alignItemsVerticallyWithPadding(float padding);
+  void alignItemsHorizontally() { alignItemsHorizontallyWithPadding(defaultPadding); }
+  void alignItemsHorizontallyWithPadding(float padding);
+  /// The grids move nothing unless the counts, none of them 0, add up to the number of items.
+  void alignItemsInColumns(const std::vector<size_t>& itemsPerRow);
+  void alignItemsInRows(const std::vector<size_t>& itemsPerColumn);
+
+private:
+  enum class State { waiting, tracking };
+
+  static constexpr float defaultPadding = 5;
+
+  void select(CCMenuItem* item);
+  void scaleSelection(double seconds, float scale);
+  void endPress();
+
+  State _state = State::waiting;
+  /// Null, or one of the children.
+  Ref<CCMenuItem> _selectedItem;
+  bool _enabled = true;
+  /// "Touch travelled on the map": the finger has dragged, so lifting it activates nothing.
+  bool TouchWegMap = false;
+  /// Where that drag began, in the window.
+  Point TouchWegMapPoint;
+};
+
+}  // namespace tib
