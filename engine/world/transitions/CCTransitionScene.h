@@ -39,14 +39,16 @@ protected:
   virtual void animate() {}
   CCFiniteTimeAction* finishAction();
   CCFiniteTimeAction* hideOutShowInAction();
-  /// With no outgoing scene the transition keeps the time itself, so that it still ends.
-  void runOnOutScene(CCAction* action);
+  /// The outgoing scene, or else an empty node that runs its actions, so that the transition still ends.
+  CCNode& outNode() const { return *_outNode; }
+  bool leadsToRunningScene() const { return _leadsToRunningScene; }
 
 private:
   void setNewScene();
 
   Ref<CCScene> _inScene;
   Ref<CCScene> _outScene;
+  Ref<CCNode> _outNode;
   double _duration = 0;
   bool _inSceneOnTop = false;
   bool _sendCleanupToScene = false;
@@ -69,6 +71,12 @@ public:
 
 protected:
   ~CCTransitionEaseScene() = default;
+};
+
+/// The base of the transitions that start fast and slow down.
+class EasedOutTransition : public CCTransitionScene, public CCTransitionEaseScene {
+public:
+  CCActionInterval* easeActionWithAction(CCActionInterval* action) override;
 };
 
 }  // namespace tib
