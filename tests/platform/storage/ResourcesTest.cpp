@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "platform/base/Exception.h"
 #include "platform/storage/Bundle.h"
 #include "platform/storage/Files.h"
