@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <tuple>
 
 #include "platform/base/Clock.h"
 #include "platform/base/Ref.h"
@@ -57,15 +58,19 @@ public:
   void terminate();
 
 private:
+  using CalendarDay = std::tuple<int, int, int>;
+
   void announce(void (ApplicationDelegate::*handler)(), std::string_view notification);
   void stepTowardsActive();
   void stepTowardsBackground();
   void watchCalendar();
+  void letGo();
 
   ApplicationState _state = ApplicationState::inactive;
   Ref<ApplicationDelegate> _delegate;
   Ref<Window> _keyWindow;
   RunLoop::TimerId _calendarTimer = 0;
+  CalendarDay _calendarDay;
 };
 
 }  // namespace tib

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/base/Ref.h"
+#include "platform/host/GLDisplay.h"
 
 namespace tib {
 
+class Compositor;
 class GLContext;
 class View;
 
@@ -22,6 +25,7 @@ public:
   /// With no sharegroup it starts a new one. Null when there is no host or the driver refuses.
   static GLContext* contextWithSharegroup(GLSharegroup* sharegroup);
   bool initWithSharegroup(GLSharegroup* sharegroup);
+  GLContext();
   ~GLContext() override;
 
   static GLContext* current();
@@ -34,10 +38,14 @@ public:
   void renderbufferStorageFromDrawable(const View& view);
   /// Shows the renderbuffer that has its storage from the view. The GL state stays as it was.
   void presentRenderbuffer();
+  /// For the host. Null until there is such a renderbuffer.
+  Compositor* compositor() const { return _compositor.get(); }
 
 private:
+  GLDisplay _display;
   void* _handle = nullptr;
   Ref<GLSharegroup> _sharegroup;
+  std::unique_ptr<Compositor> _compositor;
 };
 
 }  // namespace tib

@@ -37,6 +37,7 @@ public:
 
   /// The layout follows on a later turn, once the view is in the key window.
   void setNeedsLayout() { _needsLayout = true; }
+  bool needsLayout() const { return _needsLayout; }
   void layoutIfNeeded();
   virtual void layoutSubviews() {}
 

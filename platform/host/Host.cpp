@@ -1,0 +1,80 @@
+#include "platform/host/Host.h"
+
+#include "platform/base/Exception.h"
+#include "platform/host/Application.h"
+#include "platform/host/Compositor.h"
+#include "platform/host/DisplayLink.h"
+#include "platform/host/GLContext.h"
+#include "platform/host/Window.h"
+
+namespace tib {
+namespace {
+
+Host* currentHost = nullptr;
+
+Compositor::Overlays shownOverlays() {
+  const Window* window = Application::shared().keyWindow();
+  return window ? window->overlays() : Compositor::Overlays();
+}
+
+}  // namespace
+
+Host::Host(const Device& device) {
+  if (currentHost) throw Exception("Host", "another host is running");
+  RunLoop::main();  // Makes this thread the main thread.
+  Device::setCurrent(device);
+  currentHost = this;
+}
+
+Host::~Host() { currentHost = nullptr; }
+
+Host* Host::current() { return currentHost; }
+
+void Host::shutDown() {
+  Application::shared().terminate();
+  liftEveryFinger();
+  RunLoop::main().runTurn([] { RunLoop::main().clear(); });
+  GLContext::setCurrent(nullptr);
+}
+
+void Host::liftEveryFinger() {
+  _keys.releaseAll();
+  _wheel.finish();
+  _fingers.liftAll();
+}
+
+void Host::refresh() {
+  _keys.update();
+  _wheel.update();
+  _fingers.cancelCovered();
+  RunLoop::main().advance(refreshPeriod);
+  if (const Ref<Window> window = Application::shared().keyWindow()) window->layoutIfNeeded();
+  DisplayLink::refreshAll(static_cast<double>(++_refreshCount) * refreshPeriod);
+  if (_needsDisplay) showPresentedFrame();
+}
+
+Image Host::screenshot() {
+  if (!_presentedContext || !GLContext::setCurrent(_presentedContext)) return {};
+  return _presentedContext->compositor()->snapshot(shownOverlays());
+}
+
+void Host::setNeedsDisplay() {
+  if (currentHost) currentHost->_needsDisplay = true;
+}
+
+void Host::present(GLContext* context) {
+  _presentedContext = context;
+  showPresentedFrame();
+}
+
+void Host::forgetContext(const GLContext* context) {
+  if (_presentedContext == context) _presentedContext = nullptr;
+}
+
+void Host::showPresentedFrame() {
+  _needsDisplay = false;
+  if (!_presentedContext || !GLContext::setCurrent(_presentedContext)) return;
+  show(*_presentedContext->compositor(), shownOverlays());
+}
+
+}  // namespace tib

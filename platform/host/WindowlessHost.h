@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/host/Host.h"
+
+namespace tib {
+
+/// A host for tests and scripts. It needs no display, and its time passes only when it is told to refresh.
+class WindowlessHost : public Host {
+public:
+  /// A blind host runs all the same GL calls but rasterises nothing, so its pixels mean nothing.
+  /// Raises when there is no OpenGL driver.
+  explicit WindowlessHost(const Device& device, bool blind = false);
+  ~WindowlessHost() override { shutDown(); }
+
+  bool isBlind() const { return _blind; }
+
+protected:
+  void show(Compositor& compositor, std::span<const Ref<Overlay>> overlays) override;
+
+private:
+  bool _blind;
+};
+
+}  // namespace tib
