@@ -57,7 +57,7 @@ void Fingers::cancelCovered() {
   if (!modal) return;
   std::vector<FingerId> covered;
   for (const Finger& finger : _fingers) {
-    if (finger.overlay != modal) covered.push_back(finger.id);
+    if (finger.overlay != modal && finger.id.source != FingerId::Source::key) covered.push_back(finger.id);
   }
   remove(covered, TouchPhase::cancelled);
 }

@@ -34,7 +34,8 @@ public:
   void up(std::initializer_list<FingerId> ids) { remove(ids, TouchPhase::ended); }
   void cancel(std::initializer_list<FingerId> ids) { remove(ids, TouchPhase::cancelled); }
   void liftAll();
-  /// Takes away the fingers that a modal overlay has come between.
+  /// Takes away the fingers that a modal overlay has come between. Keys stay until they are let go,
+  /// because the level hears of lifted fingers only.
   void cancelCovered();
 
   bool isDown(FingerId id) const { return find(id) != nullptr; }

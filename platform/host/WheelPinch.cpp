@@ -1,7 +1,6 @@
 #include "platform/host/WheelPinch.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/host/Device.h"
 #include "platform/host/KeyFingers.h"
@@ -13,8 +12,9 @@ constexpr FingerId leftFinger{FingerId::Source::wheel, 0};
 constexpr FingerId rightFinger{FingerId::Source::wheel, 1};
 constexpr double startingReach = 110;
 constexpr double leastReach = 10;
-constexpr double reachPerNotch = 20;  ///< More than a press on a button forgives.
+constexpr double reachPerNotch = 20;
 constexpr double glidePerRefresh = 0.35;
+constexpr double longestStep = 15;  ///< The map takes a longer one for a jump and ignores it.
 constexpr int refreshesUntilRest = 12;
 
 }  // namespace
@@ -39,7 +39,7 @@ void WheelPinch::begin(Point pointer) {
 void WheelPinch::update() {
   if (!_isPinching) return;
   if (++_restingRefreshes > refreshesUntilRest) return finish();
-  _reach += (_wantedReach - _reach) * glidePerRefresh;
+  _reach += std::clamp((_wantedReach - _reach) * glidePerRefresh, -longestStep, longestStep);
   _fingers.move({{leftFinger, _centre - Point(_reach, 0)}, {rightFinger, _centre + Point(_reach, 0)}});
 }
 

@@ -157,6 +157,7 @@ protected:
   std::thread::id _runningThread;
 
 private:
+  void dropScenes();
   void dropStatsLabels();
 
   double _oldAnimationInterval = 1.0 / 60;

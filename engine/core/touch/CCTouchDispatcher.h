@@ -40,6 +40,7 @@ private:
   void forceRemoveDelegate(const Object* delegate);
   void forceRemoveAllDelegates();
   bool isSwallowed(Touch* touch, const TouchEvent& event, TouchPhase phase);
+  void rearrangeHandlers();
   void applyQueuedChanges();
 
   Handlers _targetedHandlers;
