@@ -4,7 +4,6 @@
 #include "engine/render/gl/CCConfiguration.h"
 #include "engine/render/gl/CCES2Renderer.h"
 #include "engine/render/gl/CCGLView.h"
-#include "engine/render/shaders/GLError.h"
 #include "engine/render/textures/CCTexture2D.h"
 #include "platform/base/Random.h"
 #include "platform/host/Application.h"
@@ -105,7 +104,7 @@ void EngineTest::start() {
 void EngineTest::stop() {
   if (!_host) return;
   _pool.reset();
-  if (GLContext::current()) CHECK_GL_ERROR();
+  if (GLContext::current()) reportGLError("the test");
   _host.reset();
   EXPECT_LE(Object::liveCount(), _objectsBefore) << "objects were left alive";
 }

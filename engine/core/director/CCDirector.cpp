@@ -10,13 +10,13 @@
 #include "engine/render/labels/CCLabelBMFont.h"
 #include "engine/render/shaders/CCShaderCache.h"
 #include "engine/render/shaders/DrawingPrimitives.h"
-#include "engine/render/shaders/GLError.h"
 #include "engine/render/shaders/GLStateCache.h"
 #include "engine/render/sprites/CCAnimationCache.h"
 #include "engine/render/sprites/CCSpriteFrameCache.h"
 #include "engine/render/textures/CCTextureCache.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
+#include "platform/host/GL.h"
 
 namespace tib {
 namespace {
@@ -135,7 +135,7 @@ void CCDirector::end() {
   CCShaderCache::purgeSharedShaderCache();
   CCFileUtils::sharedFileUtils()->purgeCachedEntries();
   glCacheInvalidateAll();
-  if (lastView) checkGLError(endPlace, endLine);
+  if (lastView) reportGLError(endPlace, endLine);
 }
 
 }  // namespace tib

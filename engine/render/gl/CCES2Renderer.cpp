@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/render/shaders/GLError.h"
-
 namespace tib {
 namespace {
 
@@ -69,9 +67,9 @@ bool CCES2Renderer::resizeFromLayer(const View& view) {
     // A depth buffer of the old size may still be attached; it is resized next.
     if (!_depthBuffer && !isFramebufferComplete()) return false;
   }
-  checkGLError(resizePlace, __LINE__);
+  reportGLError(resizePlace);
   if (_depthFormat != 0) resizeDepthBuffer();
-  checkGLError(resizePlace, __LINE__);
+  reportGLError(resizePlace);
   return isFramebufferComplete();
 }
 
