@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Geometry.h"
 #include "platform/host/GL.h"
 #include "platform/host/GLContext.h"
 
