@@ -1,13 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <vector>
+#include "platform/storage/Files.h"
 
 namespace tib {
 
 /// Nothing when the file cannot be opened or fully read.
-std::optional<std::vector<uint8_t>> readWholeFile(const std::string& path);
+inline std::optional<Bytes> readWholeFile(const std::string& path) { return readFile(path); }
 
 }  // namespace tib

@@ -1,6 +1,6 @@
 #include "engine/world/transitions/CCTransitionScene.h"
 
-#include "engine/core/actions/CCActionCall.h"
+#include "engine/core/actions/Storyboard.h"
 #include "engine/core/director/CCDirector.h"
 #include "engine/core/touch/CCTouchDispatcher.h"
 #include "engine/render/gl/CCCamera.h"
@@ -92,11 +92,15 @@ void CCTransitionScene::hideOutShowIn() {
 }
 
 CCFiniteTimeAction* CCTransitionScene::finishAction() {
-  return CCCallFunc::actionWithTarget(this, SELECTOR(CCTransitionScene, finish));
+  return call(this, SELECTOR(CCTransitionScene, finish));
 }
 
 CCFiniteTimeAction* CCTransitionScene::hideOutShowInAction() {
-  return CCCallFunc::actionWithTarget(this, SELECTOR(CCTransitionScene, hideOutShowIn));
+  return call(this, SELECTOR(CCTransitionScene, hideOutShowIn));
+}
+
+CCActionInterval* EasedOutTransition::easeActionWithAction(CCActionInterval* action) {
+  return easeOut(action, 2);
 }
 
 }  // namespace tib
