@@ -16,7 +16,7 @@ namespace {
 
 constexpr int ticksPerQuarter = 480;  // as abc2midi writes them
 constexpr double ringOut = 3;         // seconds
-constexpr double loudness = -23;      // dBFS; leaves the effects well on top
+constexpr double loudness = -26;      // dBFS; leaves the effects well on top
 constexpr double ceiling = -3;        // dBFS
 
 template <class T>
@@ -105,6 +105,17 @@ private:
   Owned<fluid_player_t> _player{nullptr, delete_fluid_player};
 };
 
+// An MP3 rings where its sound starts or stops short, and that would tick at every repeat. So brief a dip
+// is lost under the first beat.
+void softenEnds(Samples& stereo) {
+  const size_t dip = 2 * sampleCount(0.002);
+  for (size_t i = 0; i < dip; ++i) {
+    const float gain = static_cast<float>(i) / static_cast<float>(dip);
+    stereo[i] *= gain;
+    stereo[stereo.size() - 1 - i] *= gain;
+  }
+}
+
 }  // namespace
 
 Samples performTune(const std::filesystem::path& file) {
@@ -115,6 +126,7 @@ Samples performTune(const std::filesystem::path& file) {
   if (seconds <= 0) throw SourceError(file, 1, "the tune has no notes");
   band.play(seconds, stereo);
   foldIntoLoop(stereo, 2 * sampleCount(seconds));
+  softenEnds(stereo);
   if (peak(stereo) == 0) throw SourceError(file, 1, "the tune is silent");
   amplify(stereo, std::min(fromDecibels(loudness) / rootMeanSquare(asHeard(stereo, 2)),
                            fromDecibels(ceiling) / peak(stereo)));
