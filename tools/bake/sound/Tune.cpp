@@ -16,7 +16,7 @@ namespace {
 
 constexpr int ticksPerQuarter = 480;  // as abc2midi writes them
 constexpr double ringOut = 3;         // seconds
-constexpr double loudness = -26;      // dBFS; leaves the effects well on top
+constexpr double loudness = -28;      // dBFS; leaves the effects well on top
 constexpr double ceiling = -3;        // dBFS
 
 template <class T>
