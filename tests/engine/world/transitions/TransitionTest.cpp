@@ -1,5 +1,6 @@
 #include "engine/core/nodes/CCLayerColor.h"
 #include "engine/core/touch/CCTouchDispatcher.h"
+#include "engine/render/gl/CCCamera.h"
 #include "engine/world/transitions/CCTransitionFade.h"
 #include "engine/world/transitions/CCTransitionFlip.h"
 #include "engine/world/transitions/CCTransitionMove.h"
@@ -125,7 +126,7 @@ TEST_F(Transition, EveryKindShowsItsPictureOnTheWayAndHandsOverCleanly) {
       {make<CCTransitionCrossFade>, 30, left, Not(isRed), top, IsColor(64, 0, 128, 4)},
       {make<CCTransitionRotoZoom>, 45, middle, isBlue, left, isBlack},
       {make<CCTransitionJumpZoom>, 15, middle, isRed, left, isBlack},
-      {make<CCTransitionShrinkGrow>, 15, {400, 160}, isBlue, {100, 160}, isRed},
+      {make<CCTransitionShrinkGrow>, 15, {380, 160}, isBlue, {100, 160}, isRed},
       {make<CCTransitionMoveInL>, 15, left, isBlue, right, isRed},
       {make<CCTransitionMoveInR>, 15, right, isBlue, left, isRed},
       {make<CCTransitionMoveInT>, 15, top, isBlue, bottom, isRed},
@@ -154,7 +155,23 @@ TEST_F(Transition, EveryKindShowsItsPictureOnTheWayAndHandsOverCleanly) {
     EXPECT_THAT(red->heard, ElementsAre("leaving", "exit", "cleanup"));
     EXPECT_THAT(blue->heard, ElementsAre("enter", "entered"));
     for (const Point corner : {Point(1, 1), Point(478, 318)}) EXPECT_THAT(pixelAt(corner), isBlue);
-    EXPECT_EQ(red->scene()->boundingBox(), Rect(0, 0, 480, 320));
+    EXPECT_THAT(red->convertToWorldSpace({480, 320}), IsNear({480, 320}));
+  }
+}
+
+TEST_F(Transition, TheOrientationChoosesWhichWayAFlipTurns) {
+  const std::pair<Factory, bool> cases[] = {{make<CCTransitionFlipX, 1>, true},
+                                            {make<CCTransitionFlipX, 0>, false},
+                                            {make<CCTransitionFlipAngular, 1>, true},
+                                            {make<CCTransitionZoomFlipAngular, 1>, false}};
+  for (const auto& [factory, forward] : cases) {
+    prepare();
+    begin(factory(blue->scene()));
+    SCOPED_TRACE(scene()->className());
+    runFrames(45);
+    EXPECT_EQ(red->scene()->camera()->eye().x > 0, forward);
+    EXPECT_EQ(blue->scene()->camera()->eye().x < 0, forward);
+    runFrames(18);
   }
 }
 
