@@ -1,0 +1,215 @@
+#include "engine/render/menus/CCMenu.h"
+#include "engine/render/menus/ScrollingScreen.h"
+#include "tests/support/EngineTest.h"
+
+namespace tib {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Calls = std::vector<std::string>;
+
+class RecordingScreen final : public ScrollingScreen {
+public:
+  bool ccTouchBegan(Touch*, const TouchEvent&) override {
+    calls.push_back("began");
+    return true;
+  }
+  void ccTouchMoved(Touch*, const TouchEvent&) override { calls.push_back("moved"); }
+  void ccTouchEnded(Touch*, const TouchEvent&) override { calls.push_back("ended"); }
+  void addAFinger() override { calls.push_back("finger"); }
+
+  Calls calls;
+};
+
+/// Its buttons are 60 points wide, the first at (100, 100).
+class MenuTest : public EngineTest {
+protected:
+  static constexpr Point first{100, 100}, second{200, 100}, nowhere{300, 250};
+
+  MenuTest() : EngineTest({.device = "phone-small"}) {
+    ScrollingScreen::setFinder([this] { return live; });
+  }
+  ~MenuTest() override { ScrollingScreen::setFinder(nullptr); }
+
+  void SetUp() override {
+    EngineTest::SetUp();
+    a = button("a", first);
+    b = button("b", second);
+    menu = add(CCMenu::menuWithItems({a, b}));
+    menu->setPosition({0, 0});
+  }
+
+  CCMenuItem* button(const char* name, Point position = {}, Size size = {60, 60}) {
+    CCMenuItem* item = CCMenuItem::itemWithBlock([this, name] { activated.push_back(name); });
+    item->setContentSize(size);
+    item->setPosition(position);
+    return item;
+  }
+
+  void drag(Point from, Point to) {
+    touchDown(from);
+    touchMove(to);
+    touchUp();
+  }
+
+  CCMenu* menu = nullptr;
+  CCMenuItem *a = nullptr, *b = nullptr;
+  Calls activated;
+  RecordingScreen map, shop;
+  ScrollingScreen* live = nullptr;
+};
+
+TEST_F(MenuTest, APressGrowsTheButtonAndReachesTheLiveScreen) {
+  live = &map;
+  touchDown(first);
+  EXPECT_TRUE(a->isSelected());
+  runFrames(5);
+  EXPECT_LT(a->scale(), 1.04f);
+  runFrames();
+  EXPECT_FLOAT_EQ(a->scale(), 1.04f);
+  EXPECT_THAT(map.calls, ElementsAre("began", "finger"));
+
+  touchUp();
+  runSeconds(0.2);
+  EXPECT_FLOAT_EQ(a->scale(), 1);
+  EXPECT_FALSE(a->isSelected());
+  EXPECT_THAT(activated, ElementsAre("a"));
+  EXPECT_THAT(map.calls, ElementsAre("began", "finger", "ended"));
+}
+
+TEST_F(MenuTest, OnlyALongDragOverALiveScreenCancelsThePress) {
+  const struct {
+    ScrollingScreen* screen;
+    Point distance;
+    size_t activations;
+  } cases[] = {{&map, {14.99, -14.99}, 1}, {&map, {16, 0}, 0}, {&map, {0, -16}, 0}, {nullptr, {16, 16}, 1}};
+  for (const auto& [screen, distance, activations] : cases) {
+    live = screen;
+    drag(first, first + distance);
+    EXPECT_EQ(std::exchange(activated, {}).size(), activations) << distance.x << ", " << distance.y;
+  }
+}
+
+TEST_F(MenuTest, ASecondFingerIsRefusedButForgivesTheDrag) {
+  live = &map;
+  touchDown(first);
+  touchMove(first + Point(20, 0));
+  touchDown(second, 1);
+  touchUp(1);
+  touchUp();
+  EXPECT_THAT(activated, ElementsAre("a"));
+  EXPECT_THAT(map.calls, ElementsAre("began", "finger", "moved", "ended"));
+}
+
+TEST_F(MenuTest, MissesAndCancellationsActivateNothing) {
+  live = &map;
+  tap(nowhere);
+  EXPECT_THAT(std::exchange(map.calls, {}), ElementsAre("began"));
+  touchDown(first);
+  touchCancel();
+  EXPECT_THAT(std::exchange(map.calls, {}), ElementsAre("began", "finger", "ended"));
+
+  a->setIsEnabled(false);
+  b->setVisible(false);
+  drag(first, second);
+  drag(second, first);
+  map.calls.clear();
+  a->setIsEnabled(true);
+  scene()->setVisible(false);
+  tap(first);
+  EXPECT_THAT(map.calls, IsEmpty());
+  EXPECT_THAT(activated, IsEmpty());
+}
+
+TEST_F(MenuTest, SlidingMovesThePressAndADarkButtonNeverGrows) {
+  b->setIsNormalDarkMenu(true);
+  touchDown(first);
+  runSeconds(0.2);
+  touchMove(second);
+  touchMove(second + Point(1, 0));
+  runSeconds(0.2);
+  EXPECT_FLOAT_EQ(a->scale(), 1);
+  EXPECT_EQ(b->scale(), 1);
+  EXPECT_TRUE(b->isSelected() && !a->isSelected());
+  touchUp();
+  EXPECT_THAT(activated, ElementsAre("b"));
+}
+
+TEST_F(MenuTest, AScreenThatTheButtonOpensGetsTheEnd) {
+  live = &map;
+  a->setBlock([this] { live = &shop; });
+  tap(first);
+  tap(second);
+  EXPECT_THAT(map.calls, ElementsAre("began", "finger"));
+  EXPECT_THAT(shop.calls, ElementsAre("ended", "began", "finger", "ended"));
+}
+
+// The fixture fails these when a removed button stays alive, and the sanitizer when it dies too early.
+
+TEST_F(MenuTest, AButtonMayRemoveItselfOrItsMenu) {
+  const std::string captured(100, 'x');
+  a->setBlock([this, captured](CCMenuItem* sender) {
+    sender->removeFromParent();
+    activated.push_back(captured);
+  });
+  b->setBlock([this] { menu->removeFromParent(); });
+  drainPool();
+  const long before = Object::liveCount();
+  tap(first);
+  tap(second);
+  drainPool();
+  EXPECT_THAT(activated, ElementsAre(captured));
+  EXPECT_LE(Object::liveCount(), before - 3);
+}
+
+TEST_F(MenuTest, AButtonRemovedDuringThePressIsLetGo) {
+  const Ref<CCMenuItem> held = a;
+  drainPool();
+  touchDown(first);
+  a->removeFromParent();
+  touchUp();
+  EXPECT_EQ(held->retainCount(), 1);
+  tap(second);
+  EXPECT_THAT(activated, ElementsAre("b"));
+}
+
+TEST_F(MenuTest, AMenuThatLeavesInMidTouchWorksWhenItReturns) {
+  touchDown(first);
+  touchMove(nowhere);
+  menu->removeFromParentAndCleanup(false);
+  touchUp();
+  add(menu);
+  tap(first);
+  EXPECT_THAT(activated, ElementsAre("a"));
+}
+
+TEST_F(MenuTest, LayoutsCentreTheItems) {
+  const std::vector<CCMenuItem*> items{button("", {}, {40, 20}), button("", {}, {31, 10}),
+                                       button("", {}, {20, 30})};
+  items[2]->setScale(2);
+  CCMenu* grid = CCMenu::menuWithArray(items);
+  const auto positions = [&] {
+    return std::vector{items[0]->position(), items[1]->position(), items[2]->position()};
+  };
+
+  grid->alignItemsVertically();
+  EXPECT_THAT(positions(), ElementsAre(Point(0, 40), Point(0, 20), Point(0, -20)));
+  grid->alignItemsHorizontallyWithPadding(10);
+  EXPECT_THAT(positions(), ElementsAre(Point(-45.5, 0), Point(0, 0), Point(45.5, 0)));
+  grid->alignItemsInColumns({2, 1});
+  EXPECT_THAT(positions(), ElementsAre(Point(-80, 17), Point(80, 22), Point(0, -13)));
+  grid->alignItemsInRows({2, 1});
+  const std::vector<Point> inRows = positions();
+  EXPECT_THAT(inRows, ElementsAre(Point(-15, 17.5), Point(-15, -12.5), Point(20, 15)));
+
+  for (const auto& counts : std::vector<std::vector<size_t>>{{}, {2}, {2, 2}, {0, 3}, {SIZE_MAX, 4}}) {
+    grid->alignItemsInColumns(counts);
+    grid->alignItemsInRows(counts);
+    EXPECT_EQ(positions(), inRows);
+  }
+}
+
+}  // namespace
+}  // namespace tib
