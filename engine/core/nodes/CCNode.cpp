@@ -158,8 +158,9 @@ void CCNode::removeAllChildrenWithCleanup(bool cleanup) {
 }
 
 void CCNode::setZOrder(int64_t z) {
-  _setZOrder(z);
+  // The parent first: sprites and batches skip a child that has that order already.
   if (_parent) _parent->reorderChild(this, z);
+  _setZOrder(z);
 }
 
 void CCNode::reorderChild(CCNode* child, int64_t z) {

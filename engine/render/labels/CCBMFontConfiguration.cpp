@@ -1,19 +1,13 @@
 #include "engine/render/labels/CCBMFontConfiguration.h"
 
-#include <map>
-
-#include "engine/core/support/EngineLog.h"
-#include "engine/render/files/CCFileUtils.h"
+#include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
-#include "platform/storage/Files.h"
 #include "platform/storage/Paths.h"
 
 namespace tib {
 namespace {
 
 constexpr size_t npos = std::string_view::npos;
-
-std::map<std::string, Ref<CCBMFontConfiguration>, std::less<>> configurations;
 
 /// What follows the `count`th separator; empty when there are not that many.
 std::string_view after(std::string_view text, char separator, int count) {
@@ -34,18 +28,6 @@ Integer valueAt(std::string_view line, int position) {
 uint32_t kerningKey(uint32_t first, uint32_t second) { return first << 16 | (second & 0xFFFF); }
 
 }  // namespace
-
-CCBMFontConfiguration* CCBMFontConfiguration::configurationWithFNTFile(std::string_view fntFile) {
-  return TIB_CREATE(CCBMFontConfiguration, initWithFNTfile(fntFile));
-}
-
-bool CCBMFontConfiguration::initWithFNTfile(std::string_view fntFile) {
-  const std::string path = CCFileUtils::sharedFileUtils()->fullPathForFilename(fntFile);
-  if (const auto text = readTextFile(path)) return initWithText(*text, fntFile);
-  logEngine("Error parsing FNTfile {}: {}", fntFile, fileExists(path) ? "it cannot be read" : "no such file");
-  reportMissingResource(fntFile);
-  return false;
-}
 
 bool CCBMFontConfiguration::initWithText(std::string_view text, std::string_view fntFile) {
   for (; !text.empty(); text = after(text, '\n', 1)) parseLine(text.substr(0, text.find('\n')), fntFile);
@@ -98,14 +80,5 @@ void CCBMFontConfiguration::parseCharacterDefinition(std::string_view line) {
 void CCBMFontConfiguration::parseKerningEntry(std::string_view line) {
   _kerningDictionary[kerningKey(valueAt<uint32_t>(line, 1), valueAt<uint32_t>(line, 2))] = valueAt(line, 3);
 }
-
-CCBMFontConfiguration* loadFntConfiguration(std::string_view fntFile) {
-  if (const auto entry = configurations.find(fntFile); entry != configurations.end()) return entry->second;
-  CCBMFontConfiguration* configuration = CCBMFontConfiguration::configurationWithFNTFile(fntFile);
-  if (configuration) configurations.emplace(fntFile, configuration);
-  return configuration;
-}
-
-void purgeFntConfigurations() { configurations.clear(); }
 
 }  // namespace tib

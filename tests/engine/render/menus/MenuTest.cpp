@@ -84,7 +84,7 @@ TEST_F(MenuTest, OnlyALongDragOverALiveScreenCancelsThePress) {
     ScrollingScreen* screen;
     Point distance;
     size_t activations;
-  } cases[] = {{&map, {14.99, -14.99}, 1}, {&map, {16, 0}, 0}, {&map, {0, -16}, 0}, {nullptr, {16, 16}, 1}};
+  } cases[] = {{&map, {15, -15}, 1}, {&map, {16, 0}, 0}, {&map, {0, -16}, 0}, {nullptr, {16, 16}, 1}};
   for (const auto& [screen, distance, activations] : cases) {
     live = screen;
     drag(first, first + distance);
