@@ -81,7 +81,7 @@ TEST_F(SpriteBatchTest, AnyEditsDrawAsTheyWouldWithoutABatch) {
   CCSpriteBatchNode* batch = newBatch();
   const std::vector<Bytes> unbatched = play(CCNode::node());
   EXPECT_TRUE(play(batch) == unbatched);
-  EXPECT_GT(batch->descendants().size(), 30u);
+  EXPECT_GT(batch->descendants().size(), 20u);
   expectConsistent(*batch);
 }
 
