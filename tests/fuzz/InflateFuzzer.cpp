@@ -1,3 +1,4 @@
+// Needs: engine/core/support/WholeFile.cpp
 // Needs: engine/render/textures/Inflate.cpp
 
 #include "engine/render/textures/Inflate.h"

@@ -1,3 +1,7 @@
+// Needs: platform/storage/Files.cpp
+// Needs: platform/storage/Paths.cpp
+// Needs: platform/storage/PropertyList.cpp
+
 #include "platform/storage/PropertyList.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

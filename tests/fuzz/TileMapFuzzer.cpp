@@ -1,3 +1,19 @@
+// Needs: engine/core/support/Base64.cpp
+// Needs: engine/core/support/WholeFile.cpp
+// Needs: engine/render/files/CCFileUtils.cpp
+// Needs: engine/render/gl/CCConfiguration.cpp
+// Needs: engine/render/textures/Inflate.cpp
+// Needs: engine/world/tilemap/CCTMXMapInfo.cpp
+// Needs: engine/world/tilemap/CCTMXObjectGroup.cpp
+// Needs: engine/world/tilemap/CCTMXTilesetInfo.cpp
+// Needs: platform/host/Device.cpp
+// Needs: platform/host/GL.cpp
+// Needs: platform/storage/Bundle.cpp
+// Needs: platform/storage/Files.cpp
+// Needs: platform/storage/Paths.cpp
+// Needs: platform/storage/PropertyList.cpp
+// Needs: platform/storage/Xml.cpp
+
 #include <cstdlib>
 
 #include "engine/world/tilemap/CCTMXMapInfo.h"
