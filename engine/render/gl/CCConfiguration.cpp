@@ -1,5 +1,7 @@
 #include "engine/render/gl/CCConfiguration.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/director/CCDirector.h"
 #include "platform/base/Numbers.h"
 #include "platform/host/Device.h"
