@@ -1,4 +1,5 @@
-// Needs: engine/core/support/WholeFile.cpp
+// Needs: platform/storage/Files.cpp
+// Needs: platform/storage/Paths.cpp
 // Needs: engine/render/textures/Inflate.cpp
 
 #include "engine/render/textures/Inflate.h"

@@ -1,6 +1,7 @@
 // Needs: platform/storage/Files.cpp
 // Needs: platform/storage/Paths.cpp
 // Needs: platform/storage/PropertyList.cpp
+// Needs: platform/storage/Xml.cpp
 
 #include "platform/storage/PropertyList.h"
 

@@ -1,5 +1,4 @@
 // Needs: engine/core/support/Base64.cpp
-// Needs: engine/core/support/WholeFile.cpp
 // Needs: engine/render/files/CCFileUtils.cpp
 // Needs: engine/render/gl/CCConfiguration.cpp
 // Needs: engine/render/textures/Inflate.cpp
