@@ -1,0 +1,13 @@
+#pragma once
+
+namespace tib {
+
+struct Level;
+
+/// Each answers whether the boost took effect.
+bool activateBoostA(Level& level);
+bool activateBoostB(Level& level);
+bool activateBoostC(Level& level);
+bool activateBoostD(Level& level);
+
+}  // namespace tib

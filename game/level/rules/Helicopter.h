@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tib {
+
+struct Level;
+
+/// Duskvale's flying start.
+void activateBoostE(Level& level);
+
+}  // namespace tib
