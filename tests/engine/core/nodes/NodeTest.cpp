@@ -74,7 +74,7 @@ TEST_F(NodeTest, TheTransformFollowsEveryPlacement) {
        },
        {40, 40}},
       {[](CCNode* node) { node->setRotation(90); }, {25, 0}},
-      {[](CCNode* node) { node->setRotationX(90); }, {45, 20}},
+      {[](CCNode* node) { node->setRotationX(30); }, {37.5, 32.990}},
       {[](CCNode* node) { node->setScale(2); }, {50, 50}},
       {[](CCNode* node) { node->setScaleY(-1); }, {30, 5}},
       {[](CCNode* node) { node->setSkewX(45); }, {45, 35}},

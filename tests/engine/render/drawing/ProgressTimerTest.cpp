@@ -69,7 +69,7 @@ TEST_F(ProgressTimerTest, CoversItsShareOfThePicture) {
 
 TEST_F(ProgressTimerTest, AFullTimerLooksLikeItsRotatedSprite) {
   Image image = solidImage(16, 16, {0, 0, 0, 255});
-  std::fill_n(image.data(), 16 * 4 * 4, 255);
+  std::fill_n(image.pixels.begin(), 16 * 4 * 4, 255);
   CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(writeResource("edge.png", image));
   CCSprite* sprite = CCSprite::spriteWithSpriteFrame(
       CCSpriteFrame::frameWithTexture(texture, {0, 0, 16, 16}, true, {}, {16, 16}));
