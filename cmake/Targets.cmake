@@ -24,3 +24,11 @@ function(tib_library target folder)
   target_link_libraries(${target} PUBLIC fmt::fmt ${ARGN})
   target_precompile_headers(${target} REUSE_FROM tib_headers)
 endfunction()
+
+# tib_program(<target> <libraries>...): build/<target>, from this folder's main.cpp.
+function(tib_program target)
+  add_executable(${target} main.cpp)
+  target_link_libraries(${target} PRIVATE ${ARGN} CLI11::CLI11)
+  # The argument parser takes longer to optimise than all the rest.
+  target_compile_options(${target} PRIVATE -O0)
+endfunction()

@@ -1,0 +1,36 @@
+#include "game/app/Launch.h"
+
+#include "engine/core/director/CCDirector.h"
+#include "engine/world/sound/SimpleAudioEngine.h"
+#include "game/app/ColorToy.h"
+#include "platform/base/Exception.h"
+#include "platform/base/Log.h"
+#include "platform/storage/Bundle.h"
+#include "platform/storage/SaveStore.h"
+
+namespace tib {
+
+std::string LaunchOptions::bakedResourceFolder() { return TIB_RESOURCE_DIR; }
+
+void openGameFiles(const LaunchOptions& options) {
+  setVerboseLogging(options.verbose);
+  Bundle::main().open(options.resourceFolder, options.edition);
+  if (const std::optional<std::string> missing = Bundle::main().firstMissingFile()) {
+    throw Exception("Launch", fmt::format("the resources are incomplete: {} is missing", *missing));
+  }
+  if (!options.saveFolder.empty()) SaveStore::standard().open(options.saveFolder);
+}
+
+bool closeGame() {
+  RunLoop::main().runTurn([] {
+    CCDirector::releaseSharedDirector();
+    SimpleAudioEngine::end();
+  });
+  const bool saved = SaveStore::standard().synchronize();
+  SaveStore::standard().close();
+  return saved;
+}
+
+Ref<ApplicationDelegate> makeGame(const LaunchOptions&) { return allocate<ColorToy>(); }
+
+}  // namespace tib

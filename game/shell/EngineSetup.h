@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/base/Geometry.h"
+
+// How the game configures the engine at launch.
+
+namespace tib {
+
+/// Gives the shared director a new GL view and the 2D projection, and tells the loaders which files suit the
+/// device. False when there is no GL context to be had.
+bool setUpEngine(Rect bounds, bool highResolution);
+
+}  // namespace tib

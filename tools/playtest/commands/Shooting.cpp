@@ -1,0 +1,117 @@
+// Commands that write pictures.
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/core/director/CCDirector.h"
+#include "engine/core/math/MatrixStack.h"
+#include "engine/world/tilemap/CCTMXTiledMap.h"
+#include "game/shell/EngineSetup.h"
+#include "platform/host/GL.h"
+#include "platform/storage/Files.h"
+#include "tools/playtest/Command.h"
+
+namespace tib {
+namespace {
+
+/// A map can be wider than any framebuffer, so it is drawn in squares of this many pixels.
+constexpr int patchSide = 1024;
+constexpr double mostPixels = 1 << 28;
+
+/// Sends the engine's drawing to a square of its own for as long as it exists.
+class Patch {
+public:
+  Patch() {
+    glGenRenderbuffers(1, &_renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, _renderbuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, patchSide, patchSide);
+    glGenFramebuffers(1, &_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _renderbuffer);
+    glClearColor(0, 0, 0, 0);
+    glViewport(0, 0, patchSide, patchSide);
+  }
+
+  ~Patch() {
+    glBindFramebuffer(GL_FRAMEBUFFER, _screenFramebuffer);
+    glDeleteFramebuffers(1, &_framebuffer);
+    glDeleteRenderbuffers(1, &_renderbuffer);
+    CCDirector::sharedDirector()->setGLDefaultValues();
+  }
+
+  /// Fills the square of `image` that begins at that pixel, bottom row first.
+  void draw(CCNode& node, Image& image, int left, int bottom) {
+    const Rect shown = Rect(left, bottom, patchSide, patchSide) / ccContentScaleFactor;
+    kmMat4 ortho;
+    ccMatrixStackSelectMode(MatrixMode::projection);
+    ccMatrixStackLoadIdentity();
+    ccMatrixStackMultiply(
+        ccMat4MakeOrtho(ortho, shown.minX(), shown.maxX(), shown.minY(), shown.maxY(), -1e6, 1e6));
+    ccMatrixStackSelectMode(MatrixMode::modelView);
+    glClear(GL_COLOR_BUFFER_BIT);
+    node.visit();
+    for (int row = 0; row < std::min(patchSide, image.height - bottom); ++row) {
+      glReadPixels(0, row, std::min(patchSide, image.width - left), 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                   image.pixel(left, bottom + row));
+    }
+  }
+
+private:
+  GLint _screenFramebuffer = glInteger(GL_FRAMEBUFFER_BINDING);
+  GLuint _framebuffer = 0;
+  GLuint _renderbuffer = 0;
+};
+
+Image pictureOfMap(const std::string& name) {
+  // The engine never looks in the working directory.
+  const std::string file = fileExists(name) ? std::filesystem::absolute(name).string() : name;
+  CCTMXTiledMap* map = CCTMXTiledMap::tiledMapWithTMXFile(file);
+  const Size pixels = map ? map->contentSize() * ccContentScaleFactor : Size();
+  if (pixels.width < 1 || pixels.height < 1) Playtest::fail(name + " is no map with a visible layer");
+  if (pixels.width * pixels.height > mostPixels) Playtest::fail(name + " is too large for one picture");
+
+  Image image =
+      Image::blank(static_cast<int>(std::lround(pixels.width)), static_cast<int>(std::lround(pixels.height)));
+  Patch patch;
+  for (int bottom = 0; bottom < image.height; bottom += patchSide) {
+    for (int left = 0; left < image.width; left += patchSide) patch.draw(*map, image, left, bottom);
+  }
+  image.flipVertically();
+  return image;
+}
+
+void requireSight(Playtest& playtest) {
+  if (playtest.host().isBlind()) Playtest::fail("there are no pictures with --blind");
+}
+
+void write(const Image& image, const std::string& path) {
+  const Bytes png = encodePNG(image);
+  if (png.empty() || !writeFileAtomically(path, png)) Playtest::fail(path + " cannot be written");
+}
+
+void shot(Playtest& playtest, const Arguments& arguments) {
+  playtest.requireLaunched();
+  requireSight(playtest);
+  write(playtest.host().screenshot(), arguments.text(0));
+}
+
+void mapshot(Playtest& playtest, const Arguments& arguments) {
+  requireSight(playtest);
+  const bool needsEngine = !playtest.isLaunched();
+  Image picture;
+  {
+    const ReleasePool pool;
+    if (needsEngine && !setUpEngine(Device::current().screenBounds(), true)) Playtest::fail("there is no GL");
+    if (needsEngine) CCDirector::sharedDirector()->view()->layoutIfNeeded();
+    picture = pictureOfMap(arguments.text(0));
+    reportGLError("mapshot");
+  }
+  if (needsEngine) CCDirector::releaseSharedDirector();
+  write(picture, arguments.text(1));
+}
+
+const CommandTable commands = {{"shot", "FILE", shot}, {"mapshot", "MAP.tmx FILE", mapshot}};
+
+}  // namespace
+}  // namespace tib
