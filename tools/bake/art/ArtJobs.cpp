@@ -12,17 +12,15 @@ namespace {
 using Form = Target::Form;
 using PicturesByName = std::map<std::string, const Picture*>;
 
-struct Texture {
-  Form form;
-  std::map<std::string, PicturesByName> editions;
-};
+// By name and form, then by edition: one name may be a grid in one edition and a sheet in another.
+using Textures = std::map<std::pair<std::string, Form>, std::map<std::string, PicturesByName>>;
 
 bool isUsableName(const std::string& name) {
   return !name.empty() && !matches("/,-hd,-ipadhd,-iphone5", name);
 }
 
-std::map<std::string, Texture> gather(const Catalogue& catalogue, std::vector<std::string>& errors) {
-  std::map<std::string, Texture> textures;
+Textures gather(const Catalogue& catalogue, std::vector<std::string>& errors) {
+  Textures textures;
   for (const Picture& picture : catalogue.pictures) {
     const auto fault = [&](const std::string& message) {
       errors.push_back(SourceError(picture.file, picture.line, message).what());
@@ -34,13 +32,9 @@ std::map<std::string, Texture> gather(const Catalogue& catalogue, std::vector<st
         fault("'" + name + "' cannot be the name of an image");
         continue;
       }
-      Texture& texture = textures.try_emplace(name, Texture{target.form, {}}).first->second;
-      if (texture.form != target.form) {
-        fault("'" + name + "' is already another kind of image");
-        continue;
-      }
+      auto& editions = textures[{name, target.form}];
       for (const auto& edition : picture.editions) {
-        const Picture* first = texture.editions[edition].try_emplace(picture.name, &picture).first->second;
+        const Picture* first = editions[edition].try_emplace(picture.name, &picture).first->second;
         if (first != &picture)
           fault(fmt::format("'{}' is also at {}:{}", picture.name, first->file, first->line));
       }
@@ -90,17 +84,17 @@ Job copyJob(const std::filesystem::path& file, const std::string& name) {
 void planArt(Plan& plan) {
   const auto catalogue = std::make_shared<const Catalogue>(readCatalogue(plan.sources / "art"));
   plan.errors = catalogue->errors;
-  for (const auto& [name, texture] : gather(*catalogue, plan.errors)) {
+  for (const auto& [key, editions] : gather(*catalogue, plan.errors)) {
+    const auto& [name, form] = key;
     std::vector names{name};
     for (const auto& [copy, original] : catalogue->twins) {
       if (original == name) names.push_back(copy);
     }
-    const auto common = texture.editions.find("");
-    for (auto [edition, members] : texture.editions) {
-      if (common != texture.editions.end()) members.insert(common->second.begin(), common->second.end());
+    const auto common = editions.find("");
+    for (auto [edition, members] : editions) {
+      if (common != editions.end()) members.insert(common->second.begin(), common->second.end());
       for (int scale : {2, 1}) {
-        plan.jobs.push_back(
-            textureJob(catalogue, texture.form, members, editionFolder(edition), names, scale));
+        plan.jobs.push_back(textureJob(catalogue, form, members, editionFolder(edition), names, scale));
       }
     }
   }
