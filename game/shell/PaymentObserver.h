@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/base/Object.h"
+#include "platform/services/Store.h"
+
+namespace tib {
+
+/// Grants what was bought or restored, tells the screens, and finishes the transaction.
+class PaymentObserver : public Object, public TransactionObserver {
+public:
+  void updatedTransactions(std::span<const Transaction> transactions) override;
+
+private:
+  void fulfil(const Transaction& transaction);
+  void failedTransaction(const Transaction& transaction);
+  /// Ends ads, and grants currency, lives and boosts.
+  void checkInAppCoins(const Transaction& transaction);
+  /// Grants the single unlocks.
+  void checkInApp(const Transaction& transaction);
+};
+
+/// Asks the store for everything that the player bought for good.
+void restorePurchases();
+
+}  // namespace tib
