@@ -24,6 +24,7 @@ public:
   /// The absolute path of `directory`/`name`.`type`, or the empty text when there is no such file.
   std::string pathForResource(std::string_view name, std::string_view type = {},
                               std::string_view directory = {}) const;
+  bool contains(std::string_view file) const { return !pathForResource(file).empty(); }
 
   /// The first file that the root's files.txt lists and the disk lacks, or that list itself. A plain folder
   /// lacks nothing.

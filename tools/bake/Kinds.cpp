@@ -2,6 +2,7 @@
 
 #include "tools/bake/Job.h"
 #include "tools/bake/art/ArtJobs.h"
+#include "tools/bake/levels/LevelJobs.h"
 #include "tools/bake/sound/SoundJobs.h"
 #include "tools/bake/text/TextJobs.h"
 
@@ -10,6 +11,7 @@ namespace tib::bake {
 std::vector<Kind> allKinds() {
   return {
       {"art", planArt},
+      {"levels", planLevels},
       {"sound", planSound},
       {"text", planText},
   };

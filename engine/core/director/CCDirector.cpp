@@ -47,6 +47,8 @@ CCDirector* CCDirector::sharedDirector() {
   return director;
 }
 
+CCDirector* CCDirector::existingDirector() { return sharedInstance(); }
+
 void CCDirector::releaseSharedDirector() {
   CCDirector* director = sharedInstance();
   if (!director) return;

@@ -49,6 +49,8 @@ class CCDirector : public ViewController {
 public:
   /// A `CCDirectorDisplayLink`, made on first use.
   static CCDirector* sharedDirector();
+  /// Null before the first use and after the end: for destructors, which must not make a new one.
+  static CCDirector* existingDirector();
   /// Ends the shared director, if there is one, and lets go of it, as the end of the process would.
   static void releaseSharedDirector();
   virtual bool init();

@@ -189,7 +189,7 @@ protected:
 private:
   /// Stores a field on which the transforms depend.
   template <class Field>
-  void place(Field& field, Field value) {
+  void setPlacement(Field& field, Field value) {
     field = value;
     _isTransformDirty = _isInverseDirty = true;
   }

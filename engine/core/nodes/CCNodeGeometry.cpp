@@ -9,26 +9,26 @@
 
 namespace tib {
 
-void CCNode::setPosition(Point position) { place(_position, position); }
+void CCNode::setPosition(Point position) { setPlacement(_position, position); }
 
-void CCNode::setRotation(float degrees) { place(_rotationX, _rotationY = degrees); }
+void CCNode::setRotation(float degrees) { setPlacement(_rotationX, _rotationY = degrees); }
 
-void CCNode::setRotationX(float degrees) { place(_rotationX, degrees); }
+void CCNode::setRotationX(float degrees) { setPlacement(_rotationX, degrees); }
 
-void CCNode::setRotationY(float degrees) { place(_rotationY, degrees); }
+void CCNode::setRotationY(float degrees) { setPlacement(_rotationY, degrees); }
 
-void CCNode::setScale(float scale) { place(_scaleX, _scaleY = scale); }
+void CCNode::setScale(float scale) { setPlacement(_scaleX, _scaleY = scale); }
 
-void CCNode::setScaleX(float scale) { place(_scaleX, scale); }
+void CCNode::setScaleX(float scale) { setPlacement(_scaleX, scale); }
 
-void CCNode::setScaleY(float scale) { place(_scaleY, scale); }
+void CCNode::setScaleY(float scale) { setPlacement(_scaleY, scale); }
 
-void CCNode::setSkewX(float degrees) { place(_skewX, degrees); }
+void CCNode::setSkewX(float degrees) { setPlacement(_skewX, degrees); }
 
-void CCNode::setSkewY(float degrees) { place(_skewY, degrees); }
+void CCNode::setSkewY(float degrees) { setPlacement(_skewY, degrees); }
 
 void CCNode::setIgnoreAnchorPointForPosition(bool ignore) {
-  if (ignore != _ignoreAnchorPointForPosition) place(_ignoreAnchorPointForPosition, ignore);
+  if (ignore != _ignoreAnchorPointForPosition) setPlacement(_ignoreAnchorPointForPosition, ignore);
 }
 
 void CCNode::setAnchorPoint(Point anchor) {
@@ -40,7 +40,7 @@ void CCNode::setContentSize(Size size) {
 }
 
 void CCNode::updateAnchorPointInPoints() {
-  place(_anchorPointInPoints,
+  setPlacement(_anchorPointInPoints,
         Point(_contentSize.width * _anchorPoint.x, _contentSize.height * _anchorPoint.y));
 }
 

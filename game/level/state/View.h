@@ -15,7 +15,7 @@ struct cameraSetting {
 };
 
 /// There is no camera object: the map and everything on it is moved instead.
-struct View {
+struct LevelView {
   static constexpr int mostZones = 30;
 
   std::array<cameraSetting, mostZones + 1> newCameraSetting;

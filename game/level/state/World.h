@@ -60,7 +60,7 @@ struct World {
   Hero hero;
   Objects objects;
   Batches batches;
-  View view;
+  LevelView view;
   Backdrop backdrop;
 
   float ts() const { return layout.tileSize; }

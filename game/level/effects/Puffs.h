@@ -1,0 +1,17 @@
+#pragma once
+
+namespace tib {
+
+class CCSprite;
+struct World;
+
+/// Node tags that say which list `Loeschen2` takes a sprite out of.
+inline constexpr int debrisTag = 100;
+inline constexpr int transientItemTag = 101;
+
+/// Plays a puff or a splash through its frames, and then removes it.
+void AnimationCoin(World& world, CCSprite& effect);
+/// Takes a sprite out of its list and off the screen. Only an action may call it, never a walk.
+void Loeschen2(World& world, CCSprite& sprite);
+
+}  // namespace tib

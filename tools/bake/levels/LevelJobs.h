@@ -1,0 +1,10 @@
+#pragma once
+
+#include "tools/bake/Job.h"
+
+namespace tib::bake {
+
+// A TMX file at both scales for each map below levels/.
+void planLevels(Plan& plan);
+
+}  // namespace tib::bake
