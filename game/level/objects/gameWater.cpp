@@ -6,6 +6,7 @@
 #include "engine/render/shaders/DrawingPrimitives.h"
 #include "engine/render/shaders/GLStateCache.h"
 #include "engine/render/sprites/CCSpriteBatchNode.h"
+#include "engine/render/textures/CCTexture2D.h"
 #include "game/common/Edition.h"
 #include "game/common/Layout.h"
 #include "game/common/Nodes.h"
@@ -35,7 +36,8 @@ bool gameWater::initWithBounds(Rect bounds, float damping, float diffusion) {
 
   performance = GameCenterManager::sharedGameKitHelper()->Performance();
   duskvaleEnabled = Edition::current().dusk();
-  isRetina = performance != 5 && !layout.isTablet && CCDirectorIOS::sharedDirector()->enableRetinaDisplay(true);
+  isRetina =
+      performance != 5 && !layout.isTablet && CCDirectorIOS::sharedDirector()->enableRetinaDisplay(true);
   _window = layout.size();
   _bounds = bounds;
   _damping = damping;
