@@ -46,11 +46,11 @@ bool gameWater::initWithBounds(Rect bounds, float damping, float diffusion) {
   _h1.resize(_count);
   _h2.resize(_count);
 
-  CCTexture2D::setDefaultAlphaPixelFormat(CCTexture2DPixelFormat::RGBA4444);
+  CCTexture2D::setDefaultAlphaPixelFormat(kCCTexture2DPixelFormat_RGBA4444);
   if (performance >= 3) addBubbles();
   if (performance == finestClass) addSurfacePoints();
   if (performance == 3 || performance == 4)
-    CCTexture2D::setDefaultAlphaPixelFormat(CCTexture2DPixelFormat::RGBA8888);
+    CCTexture2D::setDefaultAlphaPixelFormat(kCCTexture2DPixelFormat_RGBA8888);
   scheduleUpdate();
   return true;
 }
