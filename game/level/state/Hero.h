@@ -161,6 +161,23 @@ struct Hero {
   int BulletTag = 1;
 
   Point position() const { return Player->position(); }
+  bool isAirborne() const { return isJumping || isFalling; }
+  bool isOnGround() const { return !isAirborne() && !rope.Schwingen; }
+  bool ridesWall() const { return wallRidingLeft || wallRidingRight; }
+  /// Only duskvale counts `fieberMode` up.
+  bool hasFever() const { return fieberMode > 120; }
+  bool isFeverRolling() const { return hasFever() && rollJumpEnabled; }
+
+  /// The start of a jump, a bounce or a launch.
+  void startRising(float speed) {
+    isJumping = true;
+    isFalling = false;
+    jumpspeed = speed;
+  }
+  void startFalling() {
+    isJumping = false;
+    isFalling = true;
+  }
 };
 
 /// The fixed step by which the hero's speeds become distances, in seconds.
