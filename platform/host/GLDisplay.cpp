@@ -24,6 +24,11 @@ EGLConfig firstConfig(EGLDisplay display, const EGLint* attributes) {
 
 }  // namespace
 
+void GLDisplay::prepareEnvironment() {
+  // The blind driver's worker thread takes client-side vertex arrays for buffers, and writes into them.
+  if (std::getenv(blindVariable)) setenv("GALLIUM_THREAD", "false", 1);
+}
+
 GLDisplay GLDisplay::surfaceless(bool blind) {
   GLDisplay result;
   result._display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
@@ -35,6 +40,7 @@ GLDisplay GLDisplay::surfaceless(bool blind) {
     blind ? setenv(blindVariable, "true", 1) : unsetenv(blindVariable);
     wasBlind = blind;
   }
+  prepareEnvironment();
   if (!eglInitialize(result._display, nullptr, nullptr)) {
     throw Exception("Host", "there is no OpenGL driver that works without a window");
   }

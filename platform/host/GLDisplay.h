@@ -11,6 +11,9 @@ public:
   /// The display and surface that the window library has just made current.
   static GLDisplay ofCurrentSurface();
 
+  /// To be called before the driver is loaded.
+  static void prepareEnvironment();
+
   /// Null on failure.
   void* createContext(void* sharedWith) const;
   void destroyContext(void* context) const;

@@ -8,6 +8,7 @@
 
 #include "platform/base/Exception.h"
 #include "platform/host/DisplayLink.h"
+#include "platform/host/GLDisplay.h"
 
 namespace tib {
 namespace {
@@ -38,6 +39,7 @@ Size sizeThatFitsTheDesktop(Size wished) {
 }  // namespace
 
 SystemWindow::SystemWindow(const char* title, Size wishedSize) {
+  GLDisplay::prepareEnvironment();
   SDL_SetHint(SDL_HINT_VIDEODRIVER, usableVideoDrivers());
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
