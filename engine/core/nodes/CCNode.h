@@ -195,32 +195,34 @@ private:
   }
 
   void updateAnchorPointInPoints();
-  AffineTransform computeTransform() const;
+  void updateTransformToParent() const;
 
+  // What every frame reads comes first, in as few cache lines as possible.
   float _rotationX = 0;
   float _rotationY = 0;
   float _scaleX = 1;
   float _scaleY = 1;
   float _vertexZ = 0;
-  Point _position;
   float _skewX = 0;
   float _skewY = 0;
-  Point _anchorPointInPoints;
-  Point _anchorPoint;
-  Size _contentSize;
-  mutable AffineTransform _transform;
-  mutable AffineTransform _inverse;
   mutable bool _isTransformDirty = true;
   mutable bool _isInverseDirty = true;
   bool _isRunning = false;
   bool _visible = true;
   bool _ignoreAnchorPointForPosition = false;
   bool _isReorderChildDirty = false;
+  Point _position;
+  Point _anchorPointInPoints;
+  CCNode* _parent = nullptr;
+  mutable AffineTransform _transform;
+
+  Point _anchorPoint;
+  Size _contentSize;
+  mutable AffineTransform _inverse;
   Ref<CCCamera> _camera;
   Ref<CCGridBase> _grid;
   int64_t _zOrder = 0;
   Ref<CCArray> _children;
-  CCNode* _parent = nullptr;
   int64_t _tag = kCCNodeTagInvalid;
   void* _userData = nullptr;
   Ref<Object> _userObject;

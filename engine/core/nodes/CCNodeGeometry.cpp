@@ -58,12 +58,12 @@ Rect CCNode::boundingBox2() const {
 }
 
 const AffineTransform& CCNode::nodeToParentTransform() const {
-  if (std::exchange(_isTransformDirty, false)) _transform = computeTransform();
+  if (std::exchange(_isTransformDirty, false)) updateTransformToParent();
   return _transform;
 }
 
 // Single precision throughout, the position included.
-AffineTransform CCNode::computeTransform() const {
+void CCNode::updateTransformToParent() const {
   const Point anchor = _anchorPointInPoints;
   auto x = static_cast<float>(_position.x);
   auto y = static_cast<float>(_position.y);
@@ -73,9 +73,13 @@ AffineTransform CCNode::computeTransform() const {
   }
 
   float cx = 1, sx = 0, cy = 1, sy = 0;
-  if (_rotationX != 0 || _rotationY != 0) {
+  if (_rotationX != 0) {
     cx = std::cos(-_rotationX * radiansPerDegree);
     sx = std::sin(-_rotationX * radiansPerDegree);
+    cy = cx;
+    sy = sx;
+  }
+  if (_rotationY != _rotationX) {
     cy = std::cos(-_rotationY * radiansPerDegree);
     sy = std::sin(-_rotationY * radiansPerDegree);
   }
@@ -85,12 +89,12 @@ AffineTransform CCNode::computeTransform() const {
     x = static_cast<float>(x + (-cy * anchor.x * _scaleX + sx * anchor.y * _scaleY));
     y = static_cast<float>(y + (-sy * anchor.x * _scaleX - cx * anchor.y * _scaleY));
   }
-  const AffineTransform placed{cy * _scaleX, sy * _scaleX, -sx * _scaleY, cx * _scaleY, x, y};
-  if (!isSkewed) return placed;
+  _transform = {cy * _scaleX, sy * _scaleX, -sx * _scaleY, cx * _scaleY, x, y};
+  if (!isSkewed) return;
 
   const AffineTransform skew{
       1, std::tan(_skewY * radiansPerDegree), std::tan(_skewX * radiansPerDegree), 1, 0, 0};
-  return skew.then(placed).translated(-anchor);
+  _transform = skew.then(_transform).translated(-anchor);
 }
 
 const AffineTransform& CCNode::parentToNodeTransform() const {

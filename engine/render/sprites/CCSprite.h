@@ -159,10 +159,11 @@ private:
   bool _opacityModifyRGB = true;
   bool _flipX = false;
   bool _flipY = false;
-  AffineTransform _transformToBatch;
   Rect _rect;
   Point _offsetPosition;
   ccV3F_C4B_T2F_Quad _quad;
+  /// Kept up to date only while there are children to need it.
+  AffineTransform _transformToBatch;
   Point _unflippedOffsetPositionFromCenter;
   ccBlendFunc _blendFunc = blendPremultiplied;
   Ref<CCTexture2D> _texture;

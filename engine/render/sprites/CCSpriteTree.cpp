@@ -35,8 +35,11 @@ void CCSprite::placeQuadInBatch() {
   if (_shouldBeHidden) return setQuadCorners(_quad, {});
 
   const AffineTransform& toParent = nodeToParentTransform();
-  _transformToBatch = parentSprite ? toParent.then(parentSprite->_transformToBatch) : toParent;
-  setQuadCorners(_quad, {_offsetPosition, _rect.size}, _transformToBatch, vertexZ());
+  if (parentSprite || _hasChildren) {
+    _transformToBatch = parentSprite ? toParent.then(parentSprite->_transformToBatch) : toParent;
+  }
+  setQuadCorners(_quad, {_offsetPosition, _rect.size}, parentSprite ? _transformToBatch : toParent,
+                 vertexZ());
 }
 
 void CCSprite::markDirty() {
@@ -116,6 +119,7 @@ void CCSprite::addChild(CCNode* child, int64_t z, int64_t tag) {
     if (!_batchNode->makeRoomFor(*child)) return;
     _batchNode->appendChild(static_cast<CCSprite*>(child));
     setReorderChildDirtyRecursively();
+    _dirty = true;
   }
   _hasChildren = true;
   CCNode::addChild(child, z, tag);

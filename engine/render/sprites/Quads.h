@@ -46,7 +46,7 @@ inline void setQuadColor(ccV3F_C4B_T2F_Quad& quad, ccColor4B color) {
 }
 
 /// Puts the corners on those of `rect` as `transform` maps them, in single precision.
-inline void setQuadCorners(ccV3F_C4B_T2F_Quad& quad, Rect rect, const AffineTransform& transform = {},
+inline void setQuadCorners(ccV3F_C4B_T2F_Quad& quad, const Rect& rect, const AffineTransform& transform = {},
                            float depth = 0) {
   const auto a = static_cast<float>(transform.a), b = static_cast<float>(transform.b);
   const auto c = static_cast<float>(transform.c), d = static_cast<float>(transform.d);

@@ -182,15 +182,12 @@ bool CCTextureAtlas::increaseTotalQuadsWith(size_t amount) {
 }
 
 void CCTextureAtlas::uploadQuads(size_t count) {
-  const size_t size = count * sizeof(Quad);
   glBindBuffer(GL_ARRAY_BUFFER, _buffersVBO[0]);
-  // With fresh storage the driver need not wait until the last frame is done with the old.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(size), nullptr, GL_DYNAMIC_DRAW);
-  if (void* mapped = glMapBufferOES(GL_ARRAY_BUFFER, GL_WRITE_ONLY_OES)) {
-    std::memcpy(mapped, _quads.data(), size);
-    glUnmapBufferOES(GL_ARRAY_BUFFER);
-    _uploadedQuads = count;
-  }
+  // Replacing the whole content spares the driver a wait for the last frame. Orphaning and mapping would
+  // too, but then Mesa takes fresh memory from the system for every frame.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Quad)), _quads.data(),
+               GL_DYNAMIC_DRAW);
+  _uploadedQuads = count;
   glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
