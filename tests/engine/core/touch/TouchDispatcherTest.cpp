@@ -1,0 +1,109 @@
+#include "engine/core/touch/CCTouchDispatcher.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/TouchRecorder.h"
+
+namespace tib {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class TouchDispatcherTest : public EngineTest {
+protected:
+  TouchRecorder* standard(std::string name) { return add(TouchRecorder::recorder(std::move(name), _log)); }
+
+  TouchRecorder* targeted(std::string name, int64_t priority, bool swallows) {
+    TouchRecorder* layer = standard(std::move(name));
+    layer->setTouchMode(CCTouchMode::oneByOne);
+    layer->setTouchPriority(priority);
+    layer->setTouchSwallow(swallows);
+    return layer;
+  }
+
+  TouchLog takeLog() { return std::exchange(_log, {}); }
+  static CCTouchDispatcher& dispatcher() { return *director()->touchDispatcher(); }
+
+private:
+  TouchLog _log;
+};
+
+TEST_F(TouchDispatcherTest, ServesTargetedBeforeStandardLowerPrioritiesFirstAndTheNewestOfEqualsFirst) {
+  standard("plain")->setTouchPriority(-500);
+  TouchRecorder* late = targeted("late", 1, false);
+  targeted("older", 0, false);
+  targeted("newer", 0, false);
+  touchDown({10, 0});
+  EXPECT_THAT(takeLog(), ElementsAre("newer began 10", "older began 10", "late began 10", "plain began 10"));
+
+  dispatcher().setPriority(-1, late);
+  touchUp();
+  EXPECT_THAT(takeLog(), ElementsAre("late ended 10", "newer ended 10", "older ended 10", "plain ended 10"));
+}
+
+TEST_F(TouchDispatcherTest, SwallowedTouchIsHiddenInEveryPhaseWhileAnotherFingerGetsThrough) {
+  standard("layer");
+  targeted("menu", -128, true)->claimsBelowX = 100;
+  const FingerId first{.number = 1}, second{.number = 2};
+
+  host().fingers().down({{first, {10, 0}}, {second, {200, 0}}});
+  EXPECT_THAT(takeLog(), ElementsAre("menu began 10", "menu began 200", "layer began 200"));
+  host().fingers().move({{first, {300, 0}}, {second, {20, 0}}});
+  EXPECT_THAT(takeLog(), ElementsAre("menu moved 300", "layer moved 20"));
+  host().fingers().cancel({first});
+  host().fingers().up({second});
+  EXPECT_THAT(takeLog(), ElementsAre("menu cancelled 300", "layer ended 20"));
+}
+
+TEST_F(TouchDispatcherTest, ClaimLeftOverFromATransitionDoesNotCatchTheFingersNextTouch) {
+  targeted("menu", -128, true)->claimsBelowX = 100;
+  touchDown({10, 0});
+  dispatcher().setDispatchEvents(false);
+  touchUp();
+  dispatcher().setDispatchEvents(true);
+  tap({200, 0});
+  EXPECT_THAT(takeLog(), ElementsAre("menu began 10", "menu began 200"));
+}
+
+TEST_F(TouchDispatcherTest, ChangesDuringADispatchWaitForItsEndAndCancelOut) {
+  TouchRecorder* second = standard("second");
+  TouchRecorder* first = standard("first");
+  first->onTouch = [&] {
+    second->setTouchPriority(-1);
+    standard("added");
+    standard("never")->removeFromParent();
+  };
+  touchDown({10, 0});
+  EXPECT_THAT(takeLog(), ElementsAre("first began 10", "second began 10"));
+
+  first->onTouch = [&] { dispatcher().removeAllDelegates(); };
+  touchMove({20, 0});
+  EXPECT_THAT(takeLog(), ElementsAre("added moved 20", "first moved 20", "second moved 20"));
+  touchUp();
+  EXPECT_THAT(takeLog(), IsEmpty());
+}
+
+TEST_F(TouchDispatcherTest, LayerThatRemovesItselfFinishesTheDispatchAndIsThenDestroyed) {
+  TouchRecorder* layer = targeted("doomed", 0, true);
+  layer->onTouch = [layer] { layer->removeFromParent(); };
+  const auto witness = allocate<Object>();
+  layer->setUserObject(witness);
+  drainPool();
+
+  tap({10, 0});
+  EXPECT_THAT(takeLog(), ElementsAre("doomed began 10"));
+  EXPECT_EQ(witness->retainCount(), 1);
+}
+
+TEST_F(TouchDispatcherTest, LayerTakesTouchesOnlyWhileItRunsWithTouchesOn) {
+  TouchRecorder* layer = standard("layer");
+  layer->removeFromParent();
+  tap({10, 0});
+  add(layer);
+  touchDown({20, 0});
+  layer->setTouchEnabled(false);
+  touchUp();
+  EXPECT_THAT(takeLog(), ElementsAre("layer began 20"));
+}
+
+}  // namespace
+}  // namespace tib

@@ -1,0 +1,176 @@
+#include "engine/core/nodes/CCLayerColor.h"
+#include "engine/render/menus/CCMenu.h"
+#include "engine/render/menus/CCMenuItem.h"
+#include "engine/render/sprites/CCSprite.h"
+#include "game/shell/EngineSetup.h"
+#include "platform/base/Exception.h"
+#include "platform/host/GL.h"
+#include "platform/host/Window.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/SaveStore.h"
+#include "tests/support/EngineTest.h"
+#include "tools/playtest/Playtest.h"
+
+namespace tib {
+
+/// A green screen of buttons, which counts in the save store what is done to it.
+class ButtonBoard : public CCLayerColor {
+public:
+  bool init() override {
+    if (!initWithColor({0, 255, 0, 255})) return false;
+    addButton({100, 100}, SELECTOR(ButtonBoard, pushCount));
+    addButton({200, 100}, SELECTOR(ButtonBoard, pushHidden))->setVisible(false);
+    if (SaveStore::standard().boolForKey("faulty")) {
+      addButton({300, 100}, SELECTOR(ButtonBoard, pushMissingFile));
+      addButton({400, 100}, SELECTOR(ButtonBoard, pushBadGL));
+    }
+    return true;
+  }
+
+  void pushCount() { SaveStore::standard().set("count", SaveStore::standard().integerForKey("count") + 1); }
+  void pushHidden() {}
+  void pushMissingFile() { CCSprite::spriteWithFile("absent.png"); }
+  void pushBadGL() { glEnable(0); }
+
+private:
+  CCMenu* addButton(Point position, Selector action) {
+    CCMenuItem* item = CCMenuItem::itemWithTarget(this, action);
+    item->setContentSize({40, 40});
+    CCMenu* menu = CCMenu::menuWithItems({item});
+    menu->setPosition(position);
+    addChild(menu);
+    return menu;
+  }
+};
+
+namespace {
+
+using testing::HasSubstr;
+
+class BoardApplication : public ApplicationDelegate, public CCDirectorDelegate {
+  bool applicationDidFinishLaunching() override {
+    Window* window = Window::windowWithFrame(Device::current().screenBounds());
+    window->setRootViewController(CCDirector::sharedDirector());
+    window->makeKeyAndVisible();
+    CCDirector::sharedDirector()->setDelegate(this);
+    return setUpEngine(window->bounds(), true);
+  }
+
+  void directorDidReshapeProjection(CCDirector* director) override {
+    CCScene* scene = CCScene::node();
+    scene->addChild(create<ButtonBoard>());
+    director->runWithScene(scene);
+  }
+};
+
+class PlaytestTest : public testing::Test {
+protected:
+  PlaytestTest() {
+    folder.write("files.txt");
+    options.resourceFolder = folder.path();
+    options.makeApplication = [](const LaunchOptions&) { return allocate<BoardApplication>(); };
+  }
+
+  /// What the script printed, followed by the reason if it failed.
+  std::string play(std::string_view script) {
+    std::string output;
+    try {
+      Playtest playtest(options, [&](std::string_view line) { output += std::string(line) + "\n"; });
+      playtest.runScript(script);
+      playtest.quit();
+    } catch (const Exception& error) {
+      output += error.reason();
+    }
+    return output;
+  }
+
+  void writeImage(const std::string& name, const Image& image) {
+    ASSERT_TRUE(writeFileAtomically(folder.path(name), encodePNG(image)));
+  }
+
+  TemporaryFolder folder;
+  PlaytestOptions options;
+};
+
+TEST_F(PlaytestTest, KeysOfEveryTypeComeBackInTheNextRun) {
+  options.saveFolder = folder.path("save");
+  EXPECT_EQ(play(R"(
+    # A comment.
+    set a int -7
+    set b float 0.5
+    set c bool true
+    set "d d" text two  words
+    set e ints 3,3,0
+    set f date 2026-01-05T08:30:00)"),
+            "");
+  EXPECT_EQ(
+      play("print key a\nprint key b\nprint key c\nprint key d d\nprint key e\nprint key f\nprint key g"),
+      "-7\n0.5\ntrue\n\"two  words\"\n[3,3,0]\n\"2026-01-05T08:30:00\"\nnull\n");
+}
+
+TEST_F(PlaytestTest, PressesAndTapsTakeTheRealTouchPathOnEveryDevice) {
+  options.blind = true;
+  for (const Device& device : Device::all()) {
+    options.device = device.name;
+    EXPECT_EQ(play("launch\nprint scene\npress pushCount\ntap 110 110\ntap 50 50\n"
+                   "down 1 110 110\nmove 1 50 50\nup 1\nbackground\ntap 110 110\nprint key count"),
+              "\"ButtonBoard\"\n2\n")
+        << device.name;
+  }
+}
+
+TEST_F(PlaytestTest, FailureNamesItsLineAndEndsTheRun) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"\ndance", "line 2: there is no command \"dance\""},
+      {"wait 1", "line 1: the game is not running"},
+      {"launch\ntap 1", "line 2: expected: tap X Y"},
+      {"launch\nframes 1x", "line 2: \"1x\" is not a count"},
+      {"set a ints 1,,2", "line 1: \"\" is not a whole number"},
+      {"launch\npress pushHidden",
+       "line 2: no live button has the action \"pushHidden\"; there are: pushCount"},
+      {"set faulty bool true\nlaunch\npress pushMissingFile", "line 3: absent.png did not load"},
+      {"set faulty bool true\nlaunch\npress pushBadGL", "line 3: OpenGL error 0x0500"},
+      {"mapshot absent.tmx out.png", "line 1: absent.tmx"},
+  };
+  for (const auto& [script, reason] : cases) {
+    EXPECT_THAT(play(script + "\nprint key a"), testing::StartsWith(reason));
+  }
+}
+
+TEST_F(PlaytestTest, MonkeyRunsItsFramesAndRepeatsForASeed) {
+  options.blind = true;
+  const std::string script = "launch\nmonkey 3000\nprint key count";
+  const std::string count = play(script);
+  EXPECT_GT(std::stoi(count), 10);
+  EXPECT_EQ(play(script), count);
+  options.seed = 2;
+  EXPECT_NE(play(script), count);
+  EXPECT_THAT(play("launch\nmonkey 77\nprint stats"), HasSubstr("\"frames\":77,"));
+}
+
+TEST_F(PlaytestTest, ShotsShowTheScreenAndAWholeMapWiderThanIt) {
+  writeImage("common/tiles.png", solidImage(100, 100, {255, 0, 0, 255}));
+  // Thirteen by two cells, of which only the last of the top row is filled.
+  folder.write("common/wide.tmx", R"(<map version="1.0" orientation="orthogonal" width="13" height="2"
+    tilewidth="100" tileheight="100"><tileset firstgid="1" name="t" tilewidth="100" tileheight="100">
+    <image source="tiles.png"/></tileset><layer name="l" width="13" height="2"><data encoding="base64">)" +
+                                      std::string(64, 'A') + "AQ" + std::string(73, 'A') +
+                                      "=</data></layer></map>");
+
+  EXPECT_EQ(
+      play(fmt::format("mapshot wide.tmx {0}/before.png\nlaunch\nmapshot {0}/common/wide.tmx {0}/after.png\n"
+                       "frames 1\nshot {0}/screen.png",
+                       folder.path())),
+      "");
+  for (const char* name : {"before.png", "after.png"}) {
+    const Image map = loadImage(folder.path(name)).value();
+    ASSERT_EQ(Size(map.width, map.height), Size(1300, 200));
+    EXPECT_EQ(colorAt(map, 1200, 99), (ccColor4B{255, 0, 0, 255}));
+    EXPECT_EQ(colorAt(map, 1199, 99), ccColor4B{});
+    EXPECT_EQ(colorAt(map, 1200, 100), ccColor4B{});
+  }
+  EXPECT_THAT(colorAt(loadImage(folder.path("screen.png")).value(), 1135, 0), IsColor(0, 255, 0));
+}
+
+}  // namespace
+}  // namespace tib
