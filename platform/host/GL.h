@@ -10,6 +10,18 @@
 
 namespace tib {
 
+/// Set by a blind host. The driver then still checks each draw, but gets no vertices: it would never let go
+/// of a buffer that it has drawn from.
+inline bool glDrawsNothing = false;
+
+inline void glDrawArrays(GLenum mode, GLint first, GLsizei count) {
+  ::glDrawArrays(mode, first, glDrawsNothing ? 0 : count);
+}
+
+inline void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
+  ::glDrawElements(mode, glDrawsNothing ? 0 : count, type, indices);
+}
+
 void glGenVertexArraysOES(GLsizei count, GLuint* arrays);
 void glBindVertexArrayOES(GLuint array);
 void glDeleteVertexArraysOES(GLsizei count, const GLuint* arrays);

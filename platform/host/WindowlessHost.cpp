@@ -6,6 +6,12 @@ namespace tib {
 
 WindowlessHost::WindowlessHost(const Device& device, bool blind) : Host(device), _blind(blind) {
   setGLDisplay(GLDisplay::surfaceless(blind));
+  glDrawsNothing = blind;
+}
+
+WindowlessHost::~WindowlessHost() {
+  shutDown();
+  glDrawsNothing = false;
 }
 
 void WindowlessHost::show(Compositor&, std::span<const Ref<Overlay>>) {

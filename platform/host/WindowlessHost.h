@@ -10,7 +10,7 @@ public:
   /// A blind host runs all the same GL calls but rasterises nothing, so its pixels mean nothing.
   /// Raises when there is no OpenGL driver.
   explicit WindowlessHost(const Device& device, bool blind = false);
-  ~WindowlessHost() override { shutDown(); }
+  ~WindowlessHost() override;
 
   bool isBlind() const { return _blind; }
 

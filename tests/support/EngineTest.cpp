@@ -171,6 +171,11 @@ Image solidImage(int width, int height, ccColor4B color) {
   return image;
 }
 
+ccColor4B colorAt(const Image& image, int x, int y) {
+  const uint8_t* pixel = image.pixel(x, y);
+  return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
 testing::Matcher<ccColor4B> IsColor(int red, int green, int blue, int tolerance) {
   const auto channel = [&](const char* name, uint8_t ccColor4B::*field, int expected) {
     return testing::ResultOf(

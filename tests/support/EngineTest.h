@@ -94,6 +94,9 @@ private:
 /// A picture of one colour, which is given with straight alpha.
 Image solidImage(int width, int height, ccColor4B color);
 
+/// Counted from the top left.
+ccColor4B colorAt(const Image& image, int x, int y);
+
 /// Matches a `ccColor4B` whose red, green and blue are each within `tolerance`.
 testing::Matcher<ccColor4B> IsColor(int red, int green, int blue, int tolerance = 2);
 testing::Matcher<Point> IsNear(Point expected, double tolerance = 0.001);

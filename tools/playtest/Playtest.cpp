@@ -87,7 +87,13 @@ std::string Playtest::run(std::string_view command) {
   _lastPrinted.clear();
   // Not one turn of the run loop: the frames that a command runs must be turns of their own.
   const ReleasePool pool;
-  CommandTable::run(*this, command);
+  try {
+    CommandTable::run(*this, command);
+  } catch (...) {
+    // What was logged came first, and is likely the cause.
+    raiseFirstFault();
+    throw;
+  }
   raiseFirstFault();
   return _lastPrinted;
 }

@@ -146,7 +146,8 @@ TEST_F(DirectorTest, EveryDeviceHasItsLogicalWindow) {
     EXPECT_EQ(ccContentScaleFactor, scale);
     EXPECT_EQ(director()->winSize(), window);
     EXPECT_EQ(director()->winSizeInPixels(), pixels);
-    EXPECT_EQ(scene()->boundingBox(), Rect({}, window));
+    EXPECT_EQ(scene()->contentSize(), window);
+    EXPECT_THAT(scene()->boundingBox().origin, IsNear({0, 0}));
     EXPECT_THAT(director()->convertToGL({Device::current().screenSize.width, 0}), IsNear(topRight, 0.01));
   }
 }

@@ -16,11 +16,6 @@ protected:
     return bar;
   }
 
-  static ccColor4B colorAt(const Image& image, int x, int y) {
-    const uint8_t* pixel = image.pixel(x, y);
-    return {pixel[0], pixel[1], pixel[2], pixel[3]};
-  }
-
   static std::vector<float> drawingState() {
     std::vector<float> state(9);
     glGetFloatv(GL_VIEWPORT, &state[0]);
