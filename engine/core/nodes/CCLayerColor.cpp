@@ -1,8 +1,7 @@
 #include "engine/core/nodes/CCLayerColor.h"
 
 #include "engine/core/director/CCDirector.h"
-#include "engine/render/shaders/CCShaderCache.h"
-#include "engine/render/shaders/GLStateCache.h"
+#include "engine/render/shaders/NodeProgram.h"
 #include "platform/host/GL.h"
 
 namespace tib {
@@ -55,9 +54,7 @@ void CCLayerColor::updateColor() {
 }
 
 void CCLayerColor::draw() {
-  glCacheDrawHook(glServerState());
-  shaderProgram()->use();
-  shaderProgram()->setUniformsForBuiltins();
+  useProgramOf(*this);
   glCacheEnableVertexAttribs(kCCVertexAttribFlag_Position | kCCVertexAttribFlag_Color);
   glVertexAttribPointer(kCCVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, 0, _squareVertices.data());
   glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_FLOAT, GL_FALSE, 0, _squareColors.data());
