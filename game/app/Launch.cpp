@@ -23,6 +23,7 @@ void openGameFiles(const LaunchOptions& options) {
 
 bool closeGame() {
   RunLoop::main().runTurn([] {
+    RunLoop::main().clear();
     CCDirector::releaseSharedDirector();
     SimpleAudioEngine::end();
   });
