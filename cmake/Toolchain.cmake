@@ -21,6 +21,9 @@ if(TIB_SANITIZE)
                       -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+  # The leak checker is a shared library, and sees only the hooks that a program exports.
+  add_link_options(LINKER:--export-dynamic-symbol=__lsan_default_suppressions
+                   LINKER:--export-dynamic-symbol=__lsan_default_options)
 endif()
 
 find_program(CCACHE ccache)
