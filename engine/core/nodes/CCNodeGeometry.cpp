@@ -41,7 +41,7 @@ void CCNode::setContentSize(Size size) {
 
 void CCNode::updateAnchorPointInPoints() {
   setPlacement(_anchorPointInPoints,
-        Point(_contentSize.width * _anchorPoint.x, _contentSize.height * _anchorPoint.y));
+               Point(_contentSize.width * _anchorPoint.x, _contentSize.height * _anchorPoint.y));
 }
 
 Size CCNode::contentSizeNeu() const {

@@ -101,8 +101,8 @@ LevelLayout measureDevice() {
                                                                           : 30.0f);
   layout.ip5Offset = truncated((layout.ScreenWidth - 480 * layout.tileFactor) * 0.25);
   layout.Performance = GameCenterManager::sharedGameKitHelper()->Performance();
-  layout.Retina =
-      layout.Performance != 5 && (layout.isTablet || CCDirectorIOS::sharedDirector()->enableRetinaDisplay(true));
+  layout.Retina = layout.Performance != 5 &&
+                  (layout.isTablet || CCDirectorIOS::sharedDirector()->enableRetinaDisplay(true));
   return layout;
 }
 

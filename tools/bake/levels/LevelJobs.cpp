@@ -11,7 +11,8 @@ void planLevels(Plan& plan) {
   readTomlTables(plan, "levels/maps", [&](const std::string& name, const toml::table& entry) {
     const toml::node* rows = entry.get("rows");
     if (!rows || !rows->is_string()) throw faultAt(entry, "'" + name + "' has no rows");
-    const Sketch sketch{split(rows->as_string()->get(), '\n'), *rows->source().path, static_cast<int>(rows->source().begin.line) + 1};
+    const Sketch sketch{split(rows->as_string()->get(), '\n'), *rows->source().path,
+                        static_cast<int>(rows->source().begin.line) + 1};
     const TileMap map = drawSketch(sketch, legend);
     const int look = entry["look"].value_or(1);
     const std::string stem = editionFolder(entry["edition"].value_or("")) + "/" + name;

@@ -29,7 +29,8 @@ CellContent readContent(const toml::node& entry, const Legend& legend) {
       content.gids[std::string(key.str())] = readGid(value);
     } else {
       content.family = value.as_string()->get();
-      if (!legend.families.contains(content.family)) throw faultAt(value, "unknown family '" + content.family + "'");
+      if (!legend.families.contains(content.family))
+        throw faultAt(value, "unknown family '" + content.family + "'");
       if (key != "joins") content.familyLayer = key.str();
     }
   }
@@ -39,14 +40,17 @@ CellContent readContent(const toml::node& entry, const Legend& legend) {
 class Draughtsman {
 public:
   Draughtsman(const Sketch& sketch, const Legend& legend, int leastRows)
-      : _sketch(sketch), _legend(legend), _map(widthOf(sketch), std::max<int>(leastRows, std::ssize(sketch.rows))) {}
+      : _sketch(sketch),
+        _legend(legend),
+        _map(widthOf(sketch), std::max<int>(leastRows, std::ssize(sketch.rows))) {}
 
   TileMap draw() {
     for (int y = skyRows(); y < _map.rows(); ++y) {
       for (int x = 0; x < _map.columns(); ++x) {
         const CellContent& content = contentAt(x, y);
         for (const auto& [layer, gid] : content.gids) _map.set(layer, x, y, gid);
-        if (!content.familyLayer.empty()) _map.set(content.familyLayer, x, y, familyTile(content.family, x, y));
+        if (!content.familyLayer.empty())
+          _map.set(content.familyLayer, x, y, familyTile(content.family, x, y));
       }
     }
     return _map;
@@ -79,7 +83,8 @@ private:
   }
 
   uint32_t familyTile(const std::string& family, int x, int y) const {
-    if (const CellContent& above = contentAt(x, y - 1); above.under != 0 && above.family == family) return above.under;
+    if (const CellContent& above = contentAt(x, y - 1); above.under != 0 && above.family == family)
+      return above.under;
 
     constexpr struct {
       char letter;
@@ -88,8 +93,11 @@ private:
     const auto& tiles = _legend.families.at(family);
     std::string open;
     for (const auto& side : sides) {
-      const auto namesSide = [&](const auto& tile) { return tile.first.find(side.letter) != std::string::npos; };
-      if (std::ranges::any_of(tiles, namesSide) && contentAt(x + side.dx, y + side.dy).family != family) open += side.letter;
+      const auto namesSide = [&](const auto& tile) {
+        return tile.first.find(side.letter) != std::string::npos;
+      };
+      if (std::ranges::any_of(tiles, namesSide) && contentAt(x + side.dx, y + side.dy).family != family)
+        open += side.letter;
     }
     const auto tile = tiles.find(open.empty() ? "inside" : open);
     if (tile == tiles.end()) throw fault(x, y, fmt::format("'{}' has no tile for this shape", family));
@@ -105,7 +113,8 @@ private:
 
 Legend Legend::read(const std::filesystem::path& file) {
   const toml::table root = readToml(file);
-  if (!root["families"] || !root["cells"]) throw SourceError(file, 1, "a legend needs [families] and [cells]");
+  if (!root["families"] || !root["cells"])
+    throw SourceError(file, 1, "a legend needs [families] and [cells]");
   Legend legend;
   for (const auto& [family, tiles] : tableOf(root.at("families"))) {
     for (const auto& [sides, gid] : tableOf(tiles)) {
