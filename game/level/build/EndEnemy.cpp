@@ -2,6 +2,7 @@
 #include "game/common/Nodes.h"
 #include "game/gui/gameGUI.h"
 #include "game/level/build/Steps.h"
+#include "game/level/fights/Fighters.h"
 
 namespace tib {
 namespace {
@@ -36,17 +37,10 @@ CCSprite* makeGuardian(const Site& site) {
   return guardian;
 }
 
-/// 1 to 5. Each comes twice in the level numbers; any other level gets the first.
-int bossOf(const Site& site) {
-  const int interval = site.dusk() ? 10 : 20;
-  const int level = site.level.gui().iLevel();
-  return level % interval == 0 && level > 0 && level <= 10 * interval ? (level / interval - 1) % 5 + 1 : 1;
-}
-
 CCSprite* makeBoss(const Site& site) {
   constexpr double feet[] = {0.18, 0.14, 0.18, 0.09, 0.18};
   constexpr double duskFeet[] = {0.235, 0.18, 0.13, 0.145, 0.14};
-  const int number = bossOf(site);
+  const int number = bossNumber(site.edition, site.level.gui().iLevel());
   const Point anchor = site.dusk() ? Point(0.55, duskFeet[number - 1]) : Point(0.5, feet[number - 1]);
   CCSprite* boss = makeWalker(site, "Boss01_Idle_0001.png", site.at(-0.5, -0.8), anchor);
   if (site.dusk()) boss->setScaleY(1.2f);

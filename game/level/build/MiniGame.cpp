@@ -5,7 +5,6 @@
 namespace tib {
 namespace {
 
-constexpr const char* colourWords[] = {"Red", "Green", "Blue", "Purpur"};
 /// `help` of a plunger that is all the way down.
 constexpr int pressed = 11;
 

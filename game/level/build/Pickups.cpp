@@ -4,6 +4,7 @@
 #include "game/common/Nodes.h"
 #include "game/gui/gameGUI.h"
 #include "game/level/build/Steps.h"
+#include "game/level/effects/AnimationSteps.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 
@@ -11,10 +12,6 @@ namespace tib {
 namespace {
 
 constexpr double outOfReach = 990999;
-
-/// By `itemVar`, from 1.
-constexpr const char* powerUpNames[] = {"shamrock", "extratime", "runfaster", "jumphigher", "invincible",
-                                        "life",     "magnet",    "gravity",   "key"};
 
 constexpr int randomBlockContents[] = {powerUp::shamrock,   powerUp::extraTime, powerUp::runFaster,
                                        powerUp::jumpHigher, powerUp::shamrock,  powerUp::magnet,
@@ -72,17 +69,14 @@ int markedPowerUp(const Site& site) {
 }
 
 CCSprite* makePowerUp(const Site& site, int variant, Point position) {
-  const bool hasLaterPicture =
-      variant != powerUp::key && (site.dusk() || (site.edition.is(1) && variant == powerUp::shamrock));
-  CCSprite* pickup =
-      site.make(fmt::format("pickup_{}_01{}.png", powerUpNames[variant - 1], hasLaterPicture ? "a" : ""),
-                prop::powerUp, position);
+  CCSprite* pickup = site.make(powerUpFrame(site.edition, variant, 0), prop::powerUp, position);
   pickup->setAnchorPoint({0.5, 0.2});
   pickup->itemVar = variant;
   if (variant == powerUp::gravity) logProgress("make a gravity item?");
   if (variant == powerUp::extraTime && site.dusk()) {
     pickup->Type = prop::coin;
     pickup->itemVar = 0;
+    pickup->taubenVar = prop::timeAsCoin;
     pickup->help = site.ts();
   }
   return pickup;

@@ -18,6 +18,9 @@ enum class Burst { right = 1, left, fromAbove, fromBelow };
 /// Bursts an enemy at a point of the level layer. The caller scores, and puts the enemy itself away.
 void enemydead(Level& level, Point position, Burst forcedirection, int enemyType, float enemyHelp);
 
+/// Lets a pickup fall to the ground from a point of the map.
+void dropPickup(World& world, CCSprite* pickup, Point onMap, Point speed);
+
 /// Lets the debris fall and land.
 void calcStoneEffekt(World& world);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Geometry.h"
+
 namespace tib {
 
 class CCSprite;
@@ -13,5 +15,9 @@ inline constexpr int transientItemTag = 101;
 void AnimationCoin(World& world, CCSprite& effect);
 /// Takes a sprite out of its list and off the screen. Only an action may call it, never a walk.
 void Loeschen2(World& world, CCSprite& sprite);
+
+/// Harmless effects at a point of the map, which remove themselves.
+CCSprite* addPuff(World& world, Point onMap, float scale = 1);
+void addSparkle(World& world, Point onMap);
 
 }  // namespace tib

@@ -54,12 +54,15 @@ inline constexpr int liquid = 5;
 inline constexpr int candle = 6;
 inline constexpr int powerUp = 7;
 inline constexpr int signPost = 8;
+inline constexpr int gem = 9;
 inline constexpr int collected = 14;
 inline constexpr int ice = 15;
 inline constexpr int circlingCoin = 23;
 
 /// `goldtopf` of a coin that is a mini-game's letter or bird.
 inline constexpr int miniGamePrize = 3;
+/// `taubenVar` of duskvale's extra time, which has the `Type` of a coin.
+inline constexpr int timeAsCoin = 2;
 /// `help` of a power-up that is still inside its block.
 inline constexpr int hiddenInBlock = -1;
 
@@ -80,6 +83,8 @@ inline constexpr int vanishing = 8;
 
 /// `itemVar` of a door that was open from the start.
 inline constexpr int doorOpen = 6;
+/// `itemVar` of one whose plunger has just been pressed.
+inline constexpr int doorOpening = 1;
 
 }  // namespace block
 
@@ -95,6 +100,10 @@ inline constexpr int extraLife = 6;
 inline constexpr int magnet = 7;
 inline constexpr int gravity = 8;
 inline constexpr int key = 9;
+
+/// As their pictures name them, from 1.
+inline constexpr const char* names[] = {"shamrock", "extratime", "runfaster", "jumphigher", "invincible",
+                                        "life",     "magnet",    "gravity",   "key"};
 
 }  // namespace powerUp
 
@@ -114,6 +123,9 @@ inline constexpr int fence = 15;
 inline constexpr int sceneryOnly = 1000;
 
 }  // namespace platform
+
+/// Duskvale's four switch colours, as the pictures of doors and plungers name them.
+inline constexpr const char* colourWords[] = {"Red", "Green", "Blue", "Purpur"};
 
 /// Node tags by which a child is found again.
 namespace childTag {

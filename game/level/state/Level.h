@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/common/Missions.h"
+#include "game/level/state/FightState.h"
 #include "game/level/state/World.h"
 
 namespace tib {
@@ -86,6 +87,7 @@ struct Level : World {
 
   Ref<gameGUI> newgameGUI;
   Outcome outcome;
+  Fight fight;
   Checkpoints checkpoints;
   Rewind rewind;
   AutoPause autoPause;

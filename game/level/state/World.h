@@ -62,6 +62,9 @@ struct World {
   Batches batches;
   LevelView view;
   Backdrop backdrop;
+  /// What the animations count by: frames of play, and ticks of 1/14 s.
+  int frames = 0;
+  int ticks = 0;
 
   float ts() const { return layout.tileSize; }
   float tf() const { return layout.tileFactor; }
