@@ -72,6 +72,8 @@ public:
   void subZapfen();
   int iCoin() const;
   void addCoin(int count = 1);
+  /// One more in `iLife`, the plain variant's count of lives.
+  void addLife();
   /// Points.
   void addPunkte(int points);
   /// Seconds left.
