@@ -77,9 +77,8 @@ bool GLDisplay::makeCurrent(void* context) const {
 }  // namespace tib
 
 #ifdef __SANITIZE_ADDRESS__
-// What the system's drivers lose, some of it only as they are unloaded, is not ours to free.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:_dri.so\nleak:libdbus-1.so\nleak:<unknown module>\n";
-}
+// What the system's drivers lose is not ours to free. They stay loaded, or the checker could not name them.
+extern "C" int dlclose(void*) noexcept { return 0; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\nleak:libdbus-1.so\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
