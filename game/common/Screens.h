@@ -87,6 +87,8 @@ class MenuScreen : public SharedInstance<MenuScreen> {
 public:
   /// Null until the title screen has built it.
   virtual CCMenuItem* Button_GameCenter() const = 0;
+  /// Leaves for the world map, or on the very first start opens the intro.
+  virtual void startGameScene() = 0;
 
 protected:
   ~MenuScreen() = default;
