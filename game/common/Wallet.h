@@ -15,4 +15,7 @@ enum class CoinForm { number, text };
 void setBalance(int amount, CoinForm form = CoinForm::number);
 void credit(int amount, CoinForm form = CoinForm::number);
 
+/// Reports a purchase to analytics, for the players who are in its sample.
+void logSpending(std::string_view item, int price);
+
 }  // namespace tib::wallet
