@@ -1,24 +1,66 @@
 #include "tools/bake/levels/LevelJobs.h"
 
-#include "tools/bake/Toml.h"
-#include "tools/bake/levels/Sketch.h"
+#include <memory>
+
+#include "game/level/state/Gids.h"
+#include "tools/bake/Support.h"
+#include "tools/bake/levels/Joining.h"
+#include "tools/bake/levels/Scenery.h"
 
 namespace tib::bake {
+namespace {
+
+// What all the jobs draw on.
+struct Sources {
+  explicit Sources(Plan& plan)
+      : legend(Legend::read(plan.sources / "levels/legend.toml")),
+        library(readLibrary(plan, legend)),
+        scenery(plan, legend) {
+    for (const auto& file : filesBelow(plan.sources / "levels", ".toml"))
+      fingerprint = digest(fingerprint + readFile(file));
+  }
+
+  Legend legend;
+  Library library;
+  Scenery scenery;
+  // One stretch more can change the choice for every level.
+  std::string fingerprint;
+};
+
+// The parts of a daily run need the same layers, and an empty one would have no tile set. A tile behind the
+// ground does no harm.
+void completeLayers(TileMap& map) {
+  for (const char* layer : {"Waterbridge", "BackCol1", "BackCol2"})
+    map.set(layer, map.columns() - 1, map.rows() - 1, gid::fill);
+}
+
+std::vector<std::string> bakeLevel(const Sources& sources, const Recipe& recipe,
+                                   const std::vector<Piece>& pieces) {
+  TileMap map = joinPieces(recipe, pieces, sources.legend);
+  sources.scenery.dress(map, recipe);
+  if (recipe.isPart) completeLayers(map);
+  return {map.tmx(recipe.look, 1), map.tmx(recipe.look, 2)};
+}
+
+}  // namespace
 
 void planLevels(Plan& plan) {
   if (!std::filesystem::exists(plan.sources / "levels")) return;
-  const Legend legend = Legend::read(plan.sources / "levels/legend.toml");
-  readTomlTables(plan, "levels/maps", [&](const std::string& name, const toml::table& entry) {
-    const toml::node* rows = entry.get("rows");
-    if (!rows || !rows->is_string()) throw faultAt(entry, "'" + name + "' has no rows");
-    const Sketch sketch{split(rows->as_string()->get(), '\n'), *rows->source().path,
-                        static_cast<int>(rows->source().begin.line) + 1};
-    const TileMap map = drawSketch(sketch, legend);
-    const int look = entry["look"].value_or(1);
-    const std::string stem = editionFolder(entry["edition"].value_or("")) + "/" + name;
-    const std::vector files{map.tmx(look, 1), map.tmx(look, 2)};
-    plan.jobs.push_back({{stem + ".tmx", stem + "-hd.tmx"}, files[0], [files] { return files; }});
-  });
+  const auto sources = std::make_shared<const Sources>(plan);
+  for (const auto& file : filesBelow(plan.sources / "levels/campaigns", ".toml")) {
+    try {
+      Chooser chooser(sources->library);
+      for (const Recipe& recipe : readRecipes(file)) {
+        const std::string stem = editionFolder(recipe.edition) + "/" + recipe.name;
+        plan.jobs.push_back(
+            {{stem + ".tmx", stem + "-hd.tmx"},
+             sources->fingerprint + stem,
+             [=, pieces = chooser.choose(recipe)] { return bakeLevel(*sources, recipe, pieces); }});
+      }
+    } catch (const SourceError& error) {
+      plan.errors.emplace_back(error.what());
+    }
+  }
 }
 
 }  // namespace tib::bake

@@ -4,7 +4,7 @@
 
 namespace tib::bake {
 
-// A TMX file at both scales for each map below levels/.
+// A TMX file at both scales for each recipe below levels/campaigns.
 void planLevels(Plan& plan);
 
 }  // namespace tib::bake

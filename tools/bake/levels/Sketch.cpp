@@ -4,132 +4,145 @@
 
 #include <algorithm>
 
-#include "tools/bake/Toml.h"
-
 namespace tib::bake {
 namespace {
 
-uint32_t readGid(const toml::node& node) {
-  const int64_t gid = node.value_or<int64_t>(0);
-  if (gid < 1 || gid > 18 * 18) throw faultAt(node, "expected a gid from 1 to 324");
-  return static_cast<uint32_t>(gid);
-}
+using Cell = Drawing::Cell;
 
-const toml::table& tableOf(const toml::node& node) {
-  if (!node.is_table()) throw faultAt(node, "expected a table");
-  return *node.as_table();
-}
-
-CellContent readContent(const toml::node& entry, const Legend& legend) {
-  CellContent content;
-  for (const auto& [key, value] : tableOf(entry)) {
-    if (key == "under") {
-      content.under = readGid(value);
-    } else if (!value.is_string()) {
-      content.gids[std::string(key.str())] = readGid(value);
-    } else {
-      content.family = value.as_string()->get();
-      if (!legend.families.contains(content.family))
-        throw faultAt(value, "unknown family '" + content.family + "'");
-      if (key != "joins") content.familyLayer = key.str();
-    }
-  }
-  return content;
-}
-
-class Draughtsman {
+// Picks the tiles of a drawing's liquids, or else of its terrain.
+class Tiler {
 public:
-  Draughtsman(const Sketch& sketch, const Legend& legend, int leastRows)
-      : _sketch(sketch),
-        _legend(legend),
-        _map(widthOf(sketch), std::max<int>(leastRows, std::ssize(sketch.rows))) {}
+  Tiler(const Drawing& drawing, const Legend& legend, TileMap& map)
+      : _drawing(drawing), _legend(legend), _map(map) {}
 
-  TileMap draw() {
-    for (int y = skyRows(); y < _map.rows(); ++y) {
-      for (int x = 0; x < _map.columns(); ++x) {
-        const CellContent& content = contentAt(x, y);
-        for (const auto& [layer, gid] : content.gids) _map.set(layer, x, y, gid);
-        if (!content.familyLayer.empty())
-          _map.set(content.familyLayer, x, y, familyTile(content.family, x, y));
+  void layTiles(bool ofLiquids) {
+    for (int x = 0; x < _drawing.columns(); ++x) {
+      for (int y = 0; y < _drawing.rows(); ++y) {
+        const CellContent* content = _drawing.at(x, y).content;
+        if (content && !content->familyLayer.empty() && content->isLiquid() == ofLiquids)
+          _map.set(content->familyLayer, x, _map.rows() - 1 - y, familyTile(content->family, x, y));
       }
     }
-    return _map;
   }
 
 private:
-  static int widthOf(const Sketch& sketch) {
-    size_t width = 0;
-    for (const std::string& row : sketch.rows) width = std::max(width, row.size());
-    return static_cast<int>(width);
-  }
-
-  int skyRows() const { return _map.rows() - static_cast<int>(_sketch.rows.size()); }
-
-  SourceError fault(int x, int y, const std::string& message) const {
-    return {_sketch.file, _sketch.line + y - skyRows(), fmt::format("column {}: {}", x + 1, message)};
-  }
-
   // Beyond the map's edge the nearest cell goes on.
-  const CellContent& contentAt(int x, int y) const {
-    static const CellContent nothing;
-    x = std::clamp(x, 0, _map.columns() - 1);
-    y = std::clamp(y, 0, _map.rows() - 1);
-    if (y < skyRows()) return nothing;
-    const std::string& row = _sketch.rows[y - skyRows()];
-    if (x >= std::ssize(row) || row[x] == ' ' || row[x] == '.') return nothing;
-    const auto entry = _legend.cells.find(row[x]);
-    if (entry == _legend.cells.end()) throw fault(x, y, fmt::format("'{}' is not in the legend", row[x]));
-    return entry->second;
+  const CellContent* memberAt(const std::string& family, int x, int y) const {
+    const CellContent* content =
+        _drawing.at(std::clamp(x, 0, _map.columns() - 1), std::clamp(y, 0, _map.rows() - 1)).content;
+    return content && content->family == family ? content : nullptr;
   }
 
   uint32_t familyTile(const std::string& family, int x, int y) const {
-    if (const CellContent& above = contentAt(x, y - 1); above.under != 0 && above.family == family)
-      return above.under;
+    if (const CellContent* above = memberAt(family, x, y + 1); above && above->under != 0)
+      return above->under;
 
     constexpr struct {
       char letter;
       int dx, dy;
-    } sides[] = {{'T', 0, -1}, {'B', 0, 1}, {'L', -1, 0}, {'R', 1, 0}};
+    } sides[] = {{'T', 0, 1}, {'B', 0, -1}, {'L', -1, 0}, {'R', 1, 0}};
     const auto& tiles = _legend.families.at(family);
     std::string open;
     for (const auto& side : sides) {
       const auto namesSide = [&](const auto& tile) {
         return tile.first.find(side.letter) != std::string::npos;
       };
-      if (std::ranges::any_of(tiles, namesSide) && contentAt(x + side.dx, y + side.dy).family != family)
+      if (!memberAt(family, x + side.dx, y + side.dy) && std::ranges::any_of(tiles, namesSide))
         open += side.letter;
     }
     const auto tile = tiles.find(open.empty() ? "inside" : open);
-    if (tile == tiles.end()) throw fault(x, y, fmt::format("'{}' has no tile for this shape", family));
+    if (tile == tiles.end())
+      throw _drawing.at(x, y).fault(fmt::format("'{}' has no tile for this shape", family));
     return tile->second;
   }
 
-  const Sketch& _sketch;
+  const Drawing& _drawing;
   const Legend& _legend;
-  TileMap _map;
+  TileMap& _map;
 };
+
+// A liquid also fills the cells of whatever is drawn in it, and reaches one cell behind its banks.
+Drawing liquidsOf(const Drawing& drawing) {
+  Drawing liquids;
+  for (int x = 0; x < drawing.columns(); ++x) {
+    for (int y = 0; y < drawing.rows(); ++y) {
+      const Cell& liquid = drawing.at(x, y);
+      if (!liquid.isLiquid()) continue;
+      liquids.set(x, y, liquid);
+      for (const int way : {-1, 1}) {
+        for (int next = x + way; drawing.at(next, y).content && !drawing.at(next, y).isLiquid();
+             next += way) {
+          liquids.set(next, y, liquid);
+          if (drawing.at(next, y).isTerrain()) break;
+        }
+      }
+    }
+  }
+  // Otherwise water below a rock would have a surface of its own.
+  for (int x = 0; x < liquids.columns(); ++x) {
+    for (int y = 1; y < drawing.rows(); ++y) {
+      const bool isBesideLiquid = liquids.at(x - 1, y).content && drawing.at(x, y).isTerrain();
+      if (isBesideLiquid && liquids.at(x, y - 1).content && !liquids.at(x, y).content)
+        liquids.set(x, y, liquids.at(x, y - 1));
+    }
+  }
+  return liquids;
+}
 
 }  // namespace
 
-Legend Legend::read(const std::filesystem::path& file) {
-  const toml::table root = readToml(file);
-  if (!root["families"] || !root["cells"])
-    throw SourceError(file, 1, "a legend needs [families] and [cells]");
-  Legend legend;
-  for (const auto& [family, tiles] : tableOf(root.at("families"))) {
-    for (const auto& [sides, gid] : tableOf(tiles)) {
-      legend.families[std::string(family.str())][std::string(sides.str())] = readGid(gid);
-    }
-  }
-  for (const auto& [character, entry] : tableOf(root.at("cells"))) {
-    if (character.length() != 1) throw faultAt(entry, "a cell is named by one ASCII character");
-    legend.cells[character.str()[0]] = readContent(entry, legend);
-  }
-  return legend;
+SourceError Cell::fault(const std::string& message) const {
+  if (!sketch) return {"", 0, message};
+  return {sketch->file, sketch->line + row, fmt::format("column {}: {}", column + 1, message)};
 }
 
-TileMap drawSketch(const Sketch& sketch, const Legend& legend, int leastRows) {
-  return Draughtsman(sketch, legend, leastRows).draw();
+Drawing::Drawing(const Sketch& sketch, const Legend& legend) {
+  const int height = static_cast<int>(sketch.rows.size());
+  for (int row = 0; row < height; ++row) {
+    for (int column = 0; column < std::ssize(sketch.rows[row]); ++column) {
+      const char character = sketch.rows[row][column];
+      Cell cell{nullptr, &sketch, row, column};
+      if (character != ' ' && character != '.') {
+        const auto entry = legend.cells.find(character);
+        if (entry == legend.cells.end())
+          throw cell.fault(fmt::format("'{}' is not in the legend", character));
+        cell.content = &entry->second;
+      }
+      set(column, height - 1 - row, cell);
+    }
+  }
+}
+
+const Cell& Drawing::at(int x, int y) const {
+  static const Cell nothing;
+  return x >= 0 && x < columns() && y >= 0 && y < std::ssize(_columns[x]) ? _columns[x][y] : nothing;
+}
+
+void Drawing::set(int x, int y, const Cell& cell) {
+  if (x >= columns()) _columns.resize(x + 1);
+  if (y >= std::ssize(_columns[x])) _columns[x].resize(y + 1);
+  _columns[x][y] = cell;
+  _rows = std::max(_rows, y + 1);
+}
+
+int Drawing::groundHeight(int x) const {
+  int height = 0;
+  while (at(x, height).isTerrain()) ++height;
+  return height;
+}
+
+TileMap Drawing::tiled(const Legend& legend, int leastRows) const {
+  TileMap map(columns(), std::max(leastRows, rows()));
+  const Drawing liquids = liquidsOf(*this);
+  Tiler(liquids, legend, map).layTiles(true);
+  Tiler(*this, legend, map).layTiles(false);
+  for (int x = 0; x < columns(); ++x) {
+    for (int y = 0; y < rows(); ++y) {
+      if (!at(x, y).content) continue;
+      for (const auto& [layer, gid] : at(x, y).content->gids) map.set(layer, x, map.rows() - 1 - y, gid);
+    }
+  }
+  return map;
 }
 
 }  // namespace tib::bake

@@ -45,6 +45,8 @@ std::string TileMap::tmx(int look, int scale) const {
       _columns, _rows, tilePoints * scale, tileGap * scale, 2 * tileGap * scale, look,
       tileSetSide * (tilePoints + 2 * tileGap) * scale);
 
+  if (!remark.empty()) text += fmt::format(" <!-- {} -->\n", remark);
+
   // The joining of daily parts takes "Info" as the end of a part, so it comes last.
   for (const bool isInfo : {false, true}) {
     for (const auto& [name, cells] : _layers) {

@@ -19,6 +19,11 @@ public:
   uint32_t at(const std::string& layer, int x, int y) const;
   void set(const std::string& layer, int x, int y, uint32_t gid);
 
+  void removeLayer(const std::string& layer) { _layers.erase(layer); }
+
+  // Becomes a comment in the file.
+  std::string remark;
+
   // `scale` is 1 for the plain file and 2 for the "-hd" one.
   std::string tmx(int look, int scale) const;
 

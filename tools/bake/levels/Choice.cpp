@@ -1,0 +1,138 @@
+#include "tools/bake/levels/Choice.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "tools/bake/levels/Dice.h"
+
+namespace tib::bake {
+namespace {
+
+// Set aside for the steps or slopes in front of each stretch.
+constexpr int jointColumns = 2;
+
+bool isFilling(const std::string& entry) { return entry.ends_with('*'); }
+int columnsOf(const Stretch& stretch) { return stretch.columns + jointColumns; }
+
+bool suits(const Stretch& stretch, const Recipe& recipe) {
+  return (stretch.editions.empty() || std::ranges::count(stretch.editions, recipe.edition) != 0) &&
+         std::ranges::includes(recipe.features, stretch.features);
+}
+
+// A level starts gently, rests after its middle and ends with its test. `progress` runs from 0 to 1.
+double difficultyWave(double progress) {
+  constexpr double heights[] = {-1.5, -0.5, 0.3, -0.8, 0.2, 1};
+  const double place = progress * (std::size(heights) - 1);
+  const size_t before = std::min(static_cast<size_t>(place), std::size(heights) - 2);
+  return std::lerp(heights[before], heights[before + 1], place - static_cast<double>(before));
+}
+
+// One in each third of the level, so that they grow harder as its stretches do.
+void keepPots(const Recipe& recipe, std::vector<Piece>& pieces) {
+  std::vector<Piece*> places;
+  for (Piece& piece : pieces) {
+    if (piece.stretch && piece.stretch->hasPot) places.push_back(&piece);
+  }
+  const size_t pots = recipe.pots;
+  if (places.size() < pots) throw recipe.fault("its stretches have too few places for pots");
+  for (size_t pot = 1; pot <= pots; ++pot) {
+    const size_t first = places.size() * (pot - 1) / pots;
+    const size_t end = places.size() * pot / pots;
+    places[pot == 3 ? end - 1 : (first + end) / 2]->keepsPot = true;
+  }
+}
+
+}  // namespace
+
+const Stretch* Chooser::use(const Stretch& stretch) {
+  Use& use = _uses[&stretch];
+  ++use.count;
+  use.lastLevel = _level;
+  return &stretch;
+}
+
+double Chooser::costOf(const Stretch& stretch, const Recipe& recipe, const Wish& wish) {
+  const Use& use = _uses[&stretch];
+  const double excess = stretch.difficulty - wish.difficulty;
+  const bool showsTheme = std::ranges::any_of(
+      recipe.theme, [&](const auto& feature) { return stretch.features.contains(feature); });
+  const bool repeatsIdea =
+      wish.previous && !stretch.features.empty() && wish.previous->features == stretch.features;
+
+  double cost = excess > 0 ? 3 * excess : -1.5 * excess;
+  cost += 0.5 * use.count + 12.0 / std::pow(_level - use.lastLevel, 1.3);
+  if (showsTheme && wish.isThemed) cost -= 8;
+  if (repeatsIdea) cost += 2;
+  return cost + 2 * Dice(recipe.name + recipe.seed + stretch.name).unit();
+}
+
+const Stretch* Chooser::pick(const Recipe& recipe, const Wish& wish) {
+  const Stretch* best = nullptr;
+  double leastCost = INFINITY;
+  for (const auto& [name, stretch] : _library) {
+    if (stretch.pool != wish.pool || columnsOf(stretch) > wish.mostColumns || !suits(stretch, recipe))
+      continue;
+    if (_uses[&stretch].lastLevel == _level) continue;
+    if (const double cost = costOf(stretch, recipe, wish); cost < leastCost) {
+      best = &stretch;
+      leastCost = cost;
+    }
+  }
+  return best ? use(*best) : nullptr;
+}
+
+// The fillings share the columns evenly, and what one leaves over goes to the next.
+void Chooser::fill(const Recipe& recipe, std::vector<std::vector<Piece>>& slots, int columns) {
+  const auto fillings = static_cast<int>(std::ranges::count_if(recipe.plan, isFilling));
+  int filled = 0;
+  int used = 0;
+  Wish wish;
+  for (size_t slot = 0; slot < slots.size(); ++slot) {
+    const std::string& entry = recipe.plan[slot];
+    if (!isFilling(entry)) continue;
+    wish.pool = entry.substr(0, entry.size() - 1);
+    const int end = columns * ++filled / fillings;
+    // Room for half a stretch is enough to begin one, as long as the level has room for all of it.
+    for (constexpr int halfStretch = 12; used + halfStretch < end; used += columnsOf(*wish.previous)) {
+      wish.mostColumns = columns - used;
+      wish.difficulty =
+          recipe.difficulty + difficultyWave(std::min(1.0, used / std::max(1.0, columns - 24.0)));
+      wish.isThemed = !wish.isThemed;
+      const Stretch* stretch = pick(recipe, wish);
+      if (!stretch) break;
+      slots[slot].push_back({wish.previous = stretch});
+    }
+    if (slots[slot].empty()) throw recipe.fault("no stretch fits '" + entry + "'");
+  }
+}
+
+std::vector<Piece> Chooser::choose(const Recipe& recipe) {
+  ++_level;
+  std::vector<std::vector<Piece>> slots(recipe.plan.size());
+  int freeColumns = recipe.columns;
+  bool isPastFloor = false;
+  for (size_t slot = 0; slot < slots.size(); ++slot) {
+    const std::string& entry = recipe.plan[slot];
+    if (isFilling(entry)) continue;
+    if (entry.starts_with('@')) {
+      slots[slot].push_back({.floorEnd = std::atoi(entry.c_str() + 1)});
+      isPastFloor = true;
+      continue;
+    }
+    const auto named = _library.find(entry);
+    const Stretch* stretch = named != _library.end()
+                                 ? use(named->second)
+                                 : pick(recipe, {entry, INT32_MAX, recipe.difficulty, true});
+    if (!stretch) throw recipe.fault("no stretch fits '" + entry + "'");
+    slots[slot].push_back({stretch});
+    if (!isPastFloor) freeColumns -= columnsOf(*stretch);
+  }
+  fill(recipe, slots, freeColumns);
+
+  std::vector<Piece> pieces;
+  for (const auto& slot : slots) pieces.insert(pieces.end(), slot.begin(), slot.end());
+  keepPots(recipe, pieces);
+  return pieces;
+}
+
+}  // namespace tib::bake

@@ -1,0 +1,109 @@
+#include "tools/bake/levels/Recipe.h"
+
+#include <algorithm>
+
+#include "tools/bake/Toml.h"
+
+namespace tib::bake {
+namespace {
+
+using KeyReader = void (*)(Recipe&, const toml::node&);
+
+void readCast(Recipe& recipe, const toml::node& table) {
+  for (const auto& [character, choices] : tableOf(table)) {
+    if (character.length() != 1 || textOf(choices).empty())
+      throw faultAt(choices, "a cast gives one or more characters for one");
+    recipe.cast[character.str()[0]] = textOf(choices);
+  }
+}
+
+void readEdition(Recipe& recipe, const toml::node& value) {
+  recipe.edition = textOf(value);
+  if (std::ranges::count(allEditions(), recipe.edition) == 0) throw faultAt(value, "unknown edition");
+}
+
+void addFeatures(Recipe& recipe, const toml::node& value) {
+  for (const std::string& feature : textsOf(value)) recipe.features.insert(feature);
+}
+
+void readTheme(Recipe& recipe, const toml::node& value) {
+  recipe.theme = textsOf(value);
+  addFeatures(recipe, value);
+}
+
+const std::map<std::string_view, KeyReader> keyReaders = {
+    {"name", [](Recipe& recipe, const toml::node& value) { recipe.name = textOf(value); }},
+    {"edition", readEdition},
+    {"look", [](Recipe& recipe, const toml::node& value) { recipe.look = integerOf(value, 1, 9); }},
+    {"plan", [](Recipe& recipe, const toml::node& value) { recipe.plan = textsOf(value); }},
+    {"columns", [](Recipe& recipe, const toml::node& value) { recipe.columns = integerOf(value, 1, 400); }},
+    {"difficulty", [](Recipe& recipe, const toml::node& value) { recipe.difficulty = numberOf(value); }},
+    {"features", addFeatures},
+    {"theme", readTheme},
+    {"cast", readCast},
+    {"pots", [](Recipe& recipe, const toml::node& value) { recipe.pots = integerOf(value, 0, 3); }},
+    {"slopes", [](Recipe& recipe, const toml::node& value) { recipe.hasSlopes = value.value_or(false); }},
+    {"stacked", [](Recipe& recipe, const toml::node& value) { recipe.isStacked = value.value_or(false); }},
+    {"help", [](Recipe& recipe, const toml::node& value) { recipe.hasHelp = value.value_or(false); }},
+    {"part", [](Recipe& recipe, const toml::node& value) { recipe.isPart = value.value_or(false); }},
+    {"camera_row",
+     [](Recipe& recipe, const toml::node& value) { recipe.cameraRow = integerOf(value, 0, 9); }},
+    {"seed", [](Recipe& recipe, const toml::node& value) { recipe.seed = textOf(value); }},
+};
+
+void addCopies(const Recipe& recipe, int count, std::vector<Recipe>& recipes) {
+  if (recipe.name.empty() || recipe.plan.empty()) throw recipe.fault("a level needs a name and a plan");
+  for (int n = 1; n <= count; ++n) {
+    Recipe& copy = recipes.emplace_back(recipe);
+    if (const size_t at = copy.name.find("{n}"); at != std::string::npos)
+      copy.name.replace(at, 3, std::to_string(n));
+  }
+}
+
+// `recipe` holds what the enclosing tables have said.
+void readGroup(const toml::table& table, Recipe recipe, std::vector<Recipe>& recipes) {
+  recipe.line = static_cast<int>(table.source().begin.line);
+  for (const auto& [key, value] : table) {
+    if (key == "level" || key == "count" || key == "swapped") continue;
+    const auto reader = keyReaders.find(key.str());
+    if (reader == keyReaders.end()) throw faultAt(value, "a level has no '" + std::string(key.str()) + "'");
+    reader->second(recipe, value);
+  }
+  if (!table.contains("level"))
+    return addCopies(recipe, table.contains("count") ? integerOf(table.at("count"), 1, 99) : 1, recipes);
+
+  for (const toml::node& inner : listOf(table.at("level"))) {
+    readGroup(tableOf(inner), recipe, recipes);
+    // What a level has introduced may come again in those after it.
+    if (const toml::node* theme = tableOf(inner).get("theme")) addFeatures(recipe, *theme);
+  }
+}
+
+// The game plays some levels from each other's files.
+void swapNames(const toml::node& pairs, std::vector<Recipe>& recipes) {
+  for (const toml::node& pair : listOf(pairs)) {
+    const toml::array& numbers = listOf(pair);
+    const auto named = [&](size_t index) -> std::string& {
+      const auto recipe = std::ranges::find(
+          recipes, "Level" + std::to_string(integerOf(numbers[index], 1, 999)), &Recipe::name);
+      if (recipe == recipes.end()) throw faultAt(pair, "there is no such level");
+      return recipe->name;
+    };
+    if (numbers.size() != 2) throw faultAt(pair, "expected two level numbers");
+    std::swap(named(0), named(1));
+  }
+}
+
+}  // namespace
+
+std::vector<Recipe> readRecipes(const std::filesystem::path& file) {
+  const toml::table root = readToml(file);
+  Recipe defaults;
+  defaults.file = file;
+  std::vector<Recipe> recipes;
+  readGroup(root, defaults, recipes);
+  if (const toml::node* pairs = root.get("swapped")) swapNames(*pairs, recipes);
+  return recipes;
+}
+
+}  // namespace tib::bake

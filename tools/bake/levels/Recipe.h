@@ -1,0 +1,47 @@
+// What one map is made of.
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "tools/bake/Job.h"
+
+namespace tib::bake {
+
+struct Recipe {
+  std::string name;
+  std::string edition;
+  int look = 1;
+  // Names of stretches and pools. "pool*" stands for as many as fit, and "@269" for floor up to that column.
+  std::vector<std::string> plan;
+  // How wide the map is to be, when the plan has something to fill it with.
+  int columns = 240;
+  double difficulty = 1;
+  // What its stretches may hold, and what they are preferred for.
+  std::set<std::string> features;
+  std::vector<std::string> theme;
+  // Each stretch gets one of the given characters in place of the key.
+  std::map<char, std::string> cast;
+  int pots = 3;
+  // Differences in height are joined by slopes instead of steps.
+  bool hasSlopes = false;
+  // A tower: the stretches stand one upon the other.
+  bool isStacked = false;
+  // It gets a "Bonus" layer, which eases it after repeated failure.
+  bool hasHelp = false;
+  // A part of a daily run, which has to fit any other.
+  bool isPart = false;
+  // Of the camera's marks, from the bottom.
+  int cameraRow = 0;
+  std::string seed;
+
+  std::filesystem::path file;
+  int line = 0;
+
+  SourceError fault(const std::string& message) const { return {file, line, name + ": " + message}; }
+};
+
+// In the order in which they are played. Throws a SourceError.
+std::vector<Recipe> readRecipes(const std::filesystem::path& file);
+
+}  // namespace tib::bake
