@@ -65,6 +65,7 @@ public:
 
 private:
   void loadCacheAndSubmit(const std::string& identifier, double percentComplete);
+  void report(const Achievement& achievement, std::optional<double> earlierPercent);
   void takeBack(const Achievement& failed, std::optional<double> earlierPercent);
   void callDelegateOnMainThread(std::function<void(GameCenterManagerDelegate&)> call);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,9 @@ PromotedProduct levelPromotion(int index);
 /// The product of the menu's promotion button.
 PromotedProduct menuPromotion();
 
+/// The product that has this store item, if there is one.
+std::optional<PromotedProduct> productWithStoreItem(int64_t storeItem);
+
 /// The store item of the running edition.
 int64_t ownStoreItem();
 std::string shareLink();
@@ -54,7 +58,7 @@ bool hasCompanionApp();
 
 /// Reads the bundle's settings.toml, and gives the bundle the identifier of `edition`: "1", "2", "3" or
 /// "duskvale". Raises when the file is faulty.
-void load(const std::string& path, std::string_view edition);
+void load(std::string_view edition);
 /// For a setting that must exist.
 std::string text(std::string_view name);
 /// Whether the list of that name holds the running bundle's identifier.

@@ -6,6 +6,7 @@
 #include "engine/core/director/CCDirector.h"
 #include "game/common/SharedInstance.h"
 #include "game/shell/GameCenterManager.h"
+#include "platform/base/Lifetime.h"
 #include "platform/base/RunLoop.h"
 #include "platform/host/NavigationController.h"
 #include "platform/services/AdClient.h"
@@ -102,8 +103,7 @@ private:
   Ref<Overlay> _bannerView;
   RunLoop::TimerId timer = 0;  ///< Counts the minutes played.
   Subscription _authenticationObserver;
-  /// Delayed calls hold this weakly, so that none outlives the controller.
-  std::shared_ptr<void> _life = std::make_shared<char>();
+  Lifetime _lifetime;
   bool Werbung = false;   ///< Ads are on.
   bool erstellt = false;  ///< The one-time part of the set-up has run.
   bool BannerViewHidden = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Lifetime.h"
 #include "platform/base/Object.h"
 #include "platform/services/Store.h"
 
@@ -17,6 +18,10 @@ private:
   void checkInAppCoins(const Transaction& transaction);
   /// Grants the single unlocks.
   void checkInApp(const Transaction& transaction);
+  void tryAgainLater();
+
+  bool _isWaiting = false;
+  Lifetime _lifetime;
 };
 
 /// Asks the store for everything that the player bought for good.

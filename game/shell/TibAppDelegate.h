@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/support/Types.h"
+#include "platform/base/Lifetime.h"
 #include "platform/host/Application.h"
 #include "platform/services/Store.h"
 
@@ -54,7 +55,9 @@ public:
 
 private:
   void requestProducts();
+  void installRootController();
   void watchSaveStore();
+  void tellPlayer(std::string_view topic, const std::string& detail);
   const StoreProduct* productMatching(std::string_view identifier) const;
 
   Ref<Window> window_;
@@ -64,6 +67,7 @@ private:
   int FD_Version = 0;
   std::vector<StoreProduct> allSKProducts;
   std::vector<Subscription> _saveWatchers;
+  Lifetime _lifetime;
 };
 
 }  // namespace tib

@@ -95,7 +95,8 @@ public:
 
 private:
   bool serves(std::string_view unit) const;
-  void playVideo(const std::string& placement);
+  bool playVideo(const PlacementInfo& placement);
+  void endVideo(const std::optional<PlacementInfo>& reward);
 
   bool _hasInterstitial = false;
   bool _playsVideo = false;

@@ -22,7 +22,6 @@ struct SharedItems {
   std::optional<Image> picture{};
 };
 
-/// Offers to save the text and the picture in the documents folder.
 void showShareSheet(SharedItems items);
 
 struct Mail {
@@ -40,13 +39,13 @@ void composeMail(Mail mail, std::function<void(MailResult)> onFinish = {});
 struct StorePage {
   int64_t item = 0;
   std::string title{};
+  std::optional<Image> icon{};
   std::string affiliateToken{};
   std::string campaignToken{};
 };
 
 void showStorePage(StorePage page, std::function<void()> onFinish = {});
 
-/// Asks for one to five stars.
 void requestReview();
 
 /// What the dialogs were last asked to show.

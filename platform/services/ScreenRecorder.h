@@ -23,7 +23,7 @@ public:
 class ScreenRecorder : public Service<ScreenRecorder> {
 public:
   static constexpr double framesPerSecond = 10;
-  static constexpr size_t framesKept = 300;
+  static constexpr size_t framesKept = 200;
 
   ~ScreenRecorder() override;
 

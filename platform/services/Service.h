@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/base/Lifetime.h"
+
 namespace tib {
 
 /// What the stand-ins for outside services share: they answer on a later turn, and never once they are gone.
@@ -15,12 +17,10 @@ public:
 
 protected:
   static void keep(std::unique_ptr<ServiceBase> service);
-  void later(std::function<void()> task, double seconds = 0) const;
-  /// `task`, made harmless once this service is gone.
-  std::function<void()> whileAlive(std::function<void()> task) const;
+  void later(std::function<void()> task) const;
 
 private:
-  std::shared_ptr<void> _life = std::make_shared<char>();
+  Lifetime _lifetime;
 };
 
 /// A service of which there is one, made on first use. Main thread only.

@@ -72,8 +72,10 @@ public:
 
 private:
   const StoreProduct* productNamed(std::string_view identifier) const;
+  void decide(const Transaction& transaction);
   void askPlayer(const Transaction& transaction, const StoreProduct& product);
   void settle(Transaction transaction, StoreError error);
+  void open(const Transaction& transaction);
   void tellObserver(const Transaction& transaction);
 
   TransactionObserver* _observer = nullptr;
