@@ -1,5 +1,6 @@
 #include "game/app/CommandLine.h"
 #include "platform/host/DesktopHost.h"
+#include "platform/services/Addresses.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Paths.h"
 
@@ -10,6 +11,7 @@ int play(LaunchOptions options) {
   if (options.saveFolder.empty()) options.saveFolder = joinPaths(userDataFolder(), options.edition);
   DesktopHost host(*Device::named(options.device), "Tib");
   openGameFiles(options);
+  Addresses::shared().opensOnDesktop = true;
   if (!host.run(makeGame(options))) throw Exception("Launch", "no OpenGL ES 2 context could be made");
   if (!closeGame()) throw Exception("Launch", "the latest progress could not be saved");
   return EXIT_SUCCESS;

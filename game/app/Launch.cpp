@@ -2,9 +2,12 @@
 
 #include "engine/core/director/CCDirector.h"
 #include "engine/world/sound/SimpleAudioEngine.h"
-#include "game/app/ColorToy.h"
+#include "game/app/Wiring.h"
+#include "game/shell/GameSettings.h"
+#include "game/shell/TibAppDelegate.h"
 #include "platform/base/Exception.h"
 #include "platform/base/Log.h"
+#include "platform/services/Service.h"
 #include "platform/storage/Bundle.h"
 #include "platform/storage/SaveStore.h"
 
@@ -26,12 +29,17 @@ bool closeGame() {
     RunLoop::main().clear();
     CCDirector::releaseSharedDirector();
     SimpleAudioEngine::end();
+    ServiceBase::resetAll();
   });
   const bool saved = SaveStore::standard().synchronize();
   SaveStore::standard().close();
   return saved;
 }
 
-Ref<ApplicationDelegate> makeGame(const LaunchOptions&) { return allocate<ColorToy>(); }
+Ref<ApplicationDelegate> makeGame(const LaunchOptions& options) {
+  settings::load(options.edition);
+  wireScreens();
+  return allocate<TibAppDelegate>();
+}
 
 }  // namespace tib

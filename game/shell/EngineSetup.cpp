@@ -8,9 +8,6 @@
 namespace tib {
 namespace {
 
-/// Shorter than a refresh, so every refresh gets a frame.
-constexpr double animationInterval = 1.0 / 120;
-
 void setUpLoaders() {
   CCTexture2D::setDefaultAlphaPixelFormat(kCCTexture2DPixelFormat_RGBA8888);
   CCFileUtils* files = CCFileUtils::sharedFileUtils();

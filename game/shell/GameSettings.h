@@ -40,6 +40,10 @@ Promotion promotionToShow();
 PromotedProduct levelPromotion(int index);
 /// The product of the menu's promotion button.
 PromotedProduct menuPromotion();
+/// The product of `PromoSceneQuill` in the game that is `edition`.
+PromotedProduct scenePromotion(Promotion edition);
+/// Which of the products the running edition is.
+Promotion ownProduct();
 
 /// The product that has this store item, if there is one.
 std::optional<PromotedProduct> productWithStoreItem(int64_t storeItem);

@@ -13,6 +13,9 @@
 
 namespace tib {
 
+/// No rewarded video is offered to a player who has not reached it.
+inline constexpr int firstLevelWithVideos = 7;
+
 /// The achievements that screens award by number.
 namespace achievement {
 inline constexpr int facebookPage = 6;
@@ -38,6 +41,8 @@ public:
   void directorDidReshapeProjection(CCDirector* director) override;
   unsigned supportedInterfaceOrientations() const override { return orientationMaskLandscape; }
   bool shouldAutorotateToInterfaceOrientation(InterfaceOrientation orientation) const override;
+  /// False while a sheet lies over it.
+  bool showsGame() const;
   /// Opens the store page of an item.
   void rateApp(int64_t storeItem);
   /// Disarms the start gift once a video is ready, and shows it if it was armed long enough ago.
@@ -91,6 +96,7 @@ private:
   void setUpGameCenter();
   void openGameCenter(Leaderboards::Page page, std::string leaderboard);
   void submitAchievement(int number, double percent);
+  void resumeGame();
   void initialiseAdClient();
   void initialiseRewardedUnit();
   void setGDPRSettings();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/shell/Products.h"
 #include "platform/base/Lifetime.h"
 #include "platform/base/Object.h"
 #include "platform/services/Store.h"
@@ -15,9 +16,9 @@ private:
   void fulfil(const Transaction& transaction);
   void failedTransaction(const Transaction& transaction);
   /// Ends ads, and grants currency, lives and boosts.
-  void checkInAppCoins(const Transaction& transaction);
+  void checkInAppCoins(const Product& product);
   /// Grants the single unlocks.
-  void checkInApp(const Transaction& transaction);
+  void checkInApp(const Product& product);
   void tryAgainLater();
 
   bool _isWaiting = false;

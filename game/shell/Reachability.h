@@ -24,6 +24,8 @@ public:
   static Reachability* reachabilityForInternetConnection();
   static Reachability* reachabilityForLocalWiFi();
 
+  bool init() { return true; }
+
   NetworkStatus currentReachabilityStatus() const;
   bool connectionRequired() const;
   static NetworkStatus localWiFiStatusForFlags(uint32_t flags);

@@ -22,7 +22,7 @@ void collectItems(const CCNode& node, std::vector<LiveButton>& buttons) {
   if (const auto* item = dynamic_cast<const CCMenuItem*>(&node); item && takesTouches(*item)) {
     const Point middle = item->convertToWorldSpace(item->activeArea().centre());
     const Rect screen({}, CCDirector::sharedDirector()->winSize());
-    if (screen.contains(middle)) buttons.push_back({std::string(item->actionName()), middle});
+    if (screen.contains(middle)) buttons.push_back({std::string(item->actionName()), middle, item->tag()});
   }
   for (size_t i = 0; i < node.childCount(); ++i) collectItems(*node.childAt(i), buttons);
 }
@@ -33,6 +33,8 @@ void collectAnswers(const Overlay& overlay, std::vector<LiveButton>& buttons) {
     buttons.push_back({name, CCDirector::sharedDirector()->convertToGL(middle)});
   }
 }
+
+std::string_view firstKeyword(std::string_view name) { return name.substr(0, name.find(':')); }
 
 }  // namespace
 
@@ -48,6 +50,13 @@ std::vector<LiveButton> liveButtons() {
   }
   std::ranges::reverse(buttons);
   return buttons;
+}
+
+std::optional<LiveButton> liveButton(std::string_view name, std::optional<int64_t> tag) {
+  for (const LiveButton& button : liveButtons()) {
+    if (firstKeyword(button.name) == firstKeyword(name) && (!tag || button.tag == *tag)) return button;
+  }
+  return std::nullopt;
 }
 
 }  // namespace tib

@@ -9,6 +9,7 @@
 #include "platform/host/GL.h"
 #include "platform/host/GLContext.h"
 #include "platform/media/audio/AudioOutput.h"
+#include "tools/playtest/AbsentResources.h"
 #include "tools/playtest/Command.h"
 
 namespace tib {
@@ -153,6 +154,7 @@ void Playtest::tap(Point location) {
 
 void Playtest::noteLogLine(LogKind kind, std::string_view text) {
   if (kind != LogKind::glError && kind != LogKind::missingResource) return printLogLine(kind, text);
+  if (kind == LogKind::missingResource && isKnownToBeAbsent(text, _options.edition)) return;
   const std::lock_guard lock(_faultMutex);
   if (_firstFault) return;
   _firstFault = kind == LogKind::glError ? std::string(text) : fmt::format("{} did not load", text);

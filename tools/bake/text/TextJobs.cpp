@@ -6,6 +6,7 @@
 #include <array>
 #include <map>
 
+#include "tools/bake/Support.h"
 #include "tools/bake/Toml.h"
 
 namespace tib::bake {
@@ -39,9 +40,19 @@ std::string stringTable(const std::map<std::string, Translations>& texts, size_t
   return table + "</dict>\n</plist>\n";
 }
 
+/// The game reads the settings as they are written.
+void planSettings(Plan& plan) {
+  const std::filesystem::path file = plan.sources / "settings.toml";
+  if (!std::filesystem::exists(file)) return;
+  const std::string settings = readFile(file);
+  plan.jobs.push_back(
+      {{editionFolder("") + "/settings.toml"}, settings, [settings] { return std::vector{settings}; }});
+}
+
 }  // namespace
 
 void planText(Plan& plan) {
+  planSettings(plan);
   std::map<std::string, Translations> texts;
   readTomlTables(plan, "text", [&](const std::string& key, const toml::table& entry) {
     if (!texts.emplace(key, readTranslations(key, entry)).second) {

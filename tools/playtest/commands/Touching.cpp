@@ -1,8 +1,7 @@
 // Commands for fingers, buttons, keys and the wheel.
 
-#include <algorithm>
-
 #include "engine/core/director/CCDirector.h"
+#include "platform/host/Window.h"
 #include "tools/playtest/Buttons.h"
 #include "tools/playtest/Command.h"
 
@@ -21,20 +20,28 @@ Control controlNamed(std::string_view name) {
   Playtest::fail(fmt::format("there is no control \"{}\"", name));
 }
 
-/// "pushLevel:andDiffi:" is known as "pushLevel".
-std::string_view firstKeyword(std::string_view name) { return name.substr(0, name.find(':')); }
-
-void press(Playtest& playtest, const Arguments& arguments) {
+void press(Playtest& playtest, const std::string& action, std::optional<int64_t> tag = {}) {
   playtest.requireLaunched();
-  const std::vector<LiveButton> buttons = liveButtons();
-  const auto found = std::ranges::find(buttons, firstKeyword(arguments.text(0)),
-                                       [](const LiveButton& button) { return firstKeyword(button.name); });
-  if (found != buttons.end()) return playtest.tap(found->middle);
+  if (const std::optional<LiveButton> button = liveButton(action, tag)) return playtest.tap(button->middle);
 
   std::string names;
-  for (const LiveButton& button : buttons) names += " " + button.name;
-  Playtest::fail(fmt::format("no live button has the action \"{}\"; there are:{}", arguments.text(0),
+  for (const LiveButton& button : liveButtons()) {
+    names += tag ? fmt::format(" {}({})", button.name, button.tag) : " " + button.name;
+  }
+  Playtest::fail(fmt::format("no live button has the action \"{}\"; there are:{}", action,
                              names.empty() ? " none" : names));
+}
+
+/// Services take a few turns to show their sheets, and to pass the answer on.
+void answer(Playtest& playtest, const Arguments& arguments) {
+  constexpr int mostFramesToAppear = 10;
+  playtest.requireLaunched();
+  for (int frame = 0; !Application::shared().keyWindow()->modalOverlay(); ++frame) {
+    if (frame == mostFramesToAppear) Playtest::fail("no sheet is open");
+    playtest.runFrames(1);
+  }
+  press(playtest, arguments.text(0));
+  playtest.runFrames(1);
 }
 
 void wheel(Playtest& playtest, const Arguments& arguments) {
@@ -50,7 +57,10 @@ const CommandTable commands = {
     {"move", "F X Y",
      [](Playtest& playtest, const Arguments& words) { playtest.move(words.count(0), words.point(1)); }},
     {"up", "F", [](Playtest& playtest, const Arguments& words) { playtest.up(words.count(0)); }},
-    {"press", "ACTION", press},
+    {"press", "ACTION", [](Playtest& playtest, const Arguments& words) { press(playtest, words.text(0)); }},
+    {"pick", "ACTION TAG",
+     [](Playtest& playtest, const Arguments& words) { press(playtest, words.text(0), words.integer(1)); }},
+    {"answer", "BUTTON...", answer},
     {"wheel", "NOTCHES X Y", wheel},
     {"key down", "left|right|jump|shoot|pause",
      [](Playtest& playtest, const Arguments& words) {
