@@ -17,7 +17,7 @@ Reachability* Reachability::reachabilityWithHostName(std::string_view hostName) 
 
 Reachability* Reachability::reachabilityWithAddress(uint32_t /*address*/) {
   // `Network` has one answer for every host.
-  return TIB_CREATE(Reachability, init());
+  return create<Reachability>();
 }
 
 Reachability* Reachability::reachabilityForInternetConnection() {
@@ -52,7 +52,7 @@ NetworkStatus Reachability::networkStatusForFlags(uint32_t flags) {
 }
 
 bool Reachability::startNotifier() {
-  _notifier = Network::shared().changed.connect(
+  _notifier = Network::shared().changed.subscribe(
       [this] { NotificationCenter::shared().post(kReachabilityChangedNotification, this); });
   return true;
 }

@@ -62,9 +62,9 @@ void TibAppDelegate::installRootController() {
 void TibAppDelegate::watchSaveStore() {
   SaveStore& save = SaveStore::standard();
   _saveWatchers.push_back(
-      save.damaged.connect([this](const std::string& file) { tellPlayer("saveDamaged", file); }));
+      save.damaged.subscribe([this](const std::string& file) { tellPlayer("saveDamaged", file); }));
   _saveWatchers.push_back(
-      save.writeFailed.connect([this](const std::string& reason) { tellPlayer("saveFailing", reason); }));
+      save.writeFailed.subscribe([this](const std::string& reason) { tellPlayer("saveFailing", reason); }));
 }
 
 void TibAppDelegate::tellPlayer(std::string_view topic, const std::string& detail) {

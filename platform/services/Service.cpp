@@ -1,5 +1,6 @@
 #include "platform/services/Service.h"
 
+#include <utility>
 #include <vector>
 
 #include "platform/base/RunLoop.h"

@@ -91,8 +91,8 @@ Json sounds(Playtest&, const Arguments&) { return takePlayedSounds(); }
 
 Json buttons(Playtest&, const Arguments&) {
   Json list = Json::array();
-  for (const auto& [name, middle] : liveButtons())
-    list.push_back({{"action", name}, {"x", middle.x}, {"y", middle.y}});
+  for (const auto& [name, middle, tag] : liveButtons())
+    list.push_back({{"action", name}, {"x", middle.x}, {"y", middle.y}, {"tag", tag}});
   return list;
 }
 
