@@ -11,6 +11,7 @@
 #include "game/menu/title/MenuMotion.h"
 #include "game/menu/title/UpdateNotice.h"
 #include "game/menu/title/Volumes.h"
+#include "game/popups/characterPopup.h"
 #include "game/shell/MyNavigationController.h"
 #include "game/shell/TibAppDelegate.h"
 #include "platform/host/Device.h"
@@ -25,6 +26,7 @@ void forgetOtherScreens() {
   MapScreen::setSharedHelperToNil();
   LevelScreen::setSharedHelperToNil();
   OpenCoinShop::setSharedHelperToNil();
+  characterPopup::setSharedHelperToNil();
   audio().stopBackgroundMusic();
   setAll({key::charPopup, key::inGame, key::coinPopup, key::eventPopup, key::heartPopup, key::wheelPopup,
           key::giftPopup, key::mapScene, key::giftPopupReward},
@@ -46,7 +48,7 @@ CCSprite* makeBackdrop(const Layout& layout) {
   backdrop->setRotation(-90);
   backdrop->setScale(static_cast<float>(layout.ScreenHeight / image.width));
   if (!layout.isTablet) backdrop->setScaleY(static_cast<float>(layout.ScreenWidth / image.height));
-  backdrop->setBlendFunc({GL_ONE, GL_ZERO});
+  backdrop->setBlendFunc(blendOff);
   return backdrop;
 }
 
@@ -84,7 +86,7 @@ bool MenuScene::initWithState(int) {
 
   layout = menuLayout();
   CCSprite* backdrop = place(*this, makeBackdrop(layout), layout.centre(), 1);
-  CCTexture2D::setDefaultAlphaPixelFormat(CCTexture2DPixelFormat::RGBA8888);
+  CCTexture2D::setDefaultAlphaPixelFormat(kCCTexture2DPixelFormat_RGBA8888);
   startSound();
   setTouchEnabled(true);
   addChild(CCSpriteBatchNode::batchNodeWithFile("Menu.png"));
