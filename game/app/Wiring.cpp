@@ -1,6 +1,7 @@
 #include "game/app/Wiring.h"
 
 #include "game/common/Routes.h"
+#include "game/menu/MenuScene.h"
 
 namespace tib {
 
@@ -8,6 +9,7 @@ void wireScreens() {
   routes() = {};
 
   // The menu.
+  routes().menuScene = MenuScene::sceneWithState;
 
   // The map.
 
