@@ -31,6 +31,7 @@ inline constexpr SaveKey specialTileA{"specialTileA"};
 inline constexpr SaveKey specialTileB{"specialTileB"};
 inline constexpr SaveKey specialTileC{"specialTileC"};
 inline constexpr SaveKey specialTileD{"specialTileD"};
+inline constexpr SaveKey specialTiles[] = {specialTileA, specialTileB, specialTileC, specialTileD};
 inline constexpr SaveKey successLevel{"SuccessLevel"};  ///< The highest level reported as reached.
 inline constexpr SaveKey newLevel{"newLevel"};          ///< "TRUE" or "FALSE".
 inline constexpr SaveKey mapLevelAnimation{

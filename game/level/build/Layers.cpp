@@ -65,8 +65,7 @@ bool countTry(Level& level) {
 }
 
 void readColourSwitches(Level& level) {
-  const SaveKey keys[] = {key::specialTileA, key::specialTileB, key::specialTileC, key::specialTileD};
-  std::ranges::transform(keys, level.objects.specialTile.begin(),
+  std::ranges::transform(key::specialTiles, level.objects.specialTile.begin(),
                          [&](SaveKey key) { return key.asBool() || !level.edition.dusk(); });
 }
 

@@ -5,9 +5,6 @@
 namespace tib {
 namespace {
 
-/// `help` of a plunger that is all the way down.
-constexpr int pressed = 11;
-
 bool isColourMark(Gid gid) { return gid >= mark::firstColour && gid <= mark::lastColour; }
 
 /// From a box to its plunger, and the rotation that points a box or a plunger that way.
@@ -47,8 +44,8 @@ void colourPlunger(const Site& site, CCSprite& plunger, Gid colour) {
   plunger.taubenVar = static_cast<int>(colour) + 1;
   showFrame(plunger, fmt::format("MiniGame_Plunger{}.png", colourWords[colour]));
   if (site.level.objects.specialTile[colour]) {
-    plunger.help = pressed;
-    shiftBy(plunger, {0, -2.0 * pressed / 16 * site.ts()});
+    plunger.help = plungerPressed;
+    shiftBy(plunger, {0, -2.0 * plungerPressed / 16 * site.ts()});
   }
   addGlow(plunger, {.scale = 0.51f, .opacity = 135, .z = -2});
 }
@@ -84,8 +81,8 @@ void placePlunger(const Site& site) {
   if (site.dusk() && isColourMark(site.infoAt(0, 1))) {
     colourPlunger(site, *plunger, site.infoAt(0, 1) - mark::firstColour);
   } else if (site.dusk() && key::tempMedal.asBool()) {
-    plunger->help = pressed;
-    shiftBy(*plunger, mounting.outwards() * (-pressed / 16.0 * site.ts()));
+    plunger->help = plungerPressed;
+    shiftBy(*plunger, mounting.outwards() * (-plungerPressed / 16.0 * site.ts()));
   }
   site.addItem(plunger, -1);
 }

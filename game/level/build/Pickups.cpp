@@ -5,6 +5,7 @@
 #include "game/gui/gameGUI.h"
 #include "game/level/build/Steps.h"
 #include "game/level/effects/AnimationSteps.h"
+#include "game/level/pickups/PineCone.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 
@@ -172,10 +173,8 @@ void placeMiniGamePrize(Site& site) {
 // Pine cones and pots.
 
 void placePineCone(const Site& site) {
-  CCSprite* cone = CCSprite::spriteWithTexture(site.level.batches.TannenzapfenSheet->texture(),
-                                               {0, 0, site.ts(), site.ts()});
+  CCSprite* cone = pineConePickup(site.level);
   cone->setPosition(site.centre());
-  cone->Type = prop::pineCone;
   cone->setTag(site.tag);
   tintUnderWater(site, *cone);
   if (isInBubble(site)) wrapInBubble(*cone, 0.38f, 200, cone->contentSize().centre());

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <numeric>
+
 #include "engine/core/actions/Storyboard.h"
 #include "engine/render/sprites/CCAnimation.h"
 #include "engine/render/sprites/CCSpriteFrameCache.h"
@@ -15,13 +17,19 @@ std::string Cycle::frameName(int step) const {
 
 void Cycle::show(CCSprite& sprite, int step) const { showFrame(sprite, frameName(step)); }
 
-CCActionInterval* Cycle::playOnce(float secondsPerFrame) const {
+CCActionInterval* Cycle::play(std::span<const int> steps, float secondsPerFrame) const {
   std::vector<CCSpriteFrame*> pictures;
-  for (int step = 0; step < frames; ++step) {
+  for (const int step : steps) {
     if (auto* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName(step)))
       pictures.push_back(frame);
   }
   return animate(CCAnimation::animationWithSpriteFrames(pictures, secondsPerFrame));
+}
+
+CCActionInterval* Cycle::playOnce(float secondsPerFrame) const {
+  std::vector<int> steps(static_cast<size_t>(frames));
+  std::iota(steps.begin(), steps.end(), 0);
+  return play(steps, secondsPerFrame);
 }
 
 }  // namespace tib

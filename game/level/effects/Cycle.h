@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,7 @@ struct Cycle {
   /// Steps count from 0, and wrap.
   std::string frameName(int step) const;
   void show(CCSprite& sprite, int step) const;
+  CCActionInterval* play(std::span<const int> steps, float secondsPerFrame) const;
   CCActionInterval* playOnce(float secondsPerFrame) const;
 };
 

@@ -20,11 +20,6 @@ namespace {
 constexpr Cycle stonePieces{"stone_piece_", 4, 2};
 constexpr Cycle cratePieces{"Item_block_piece_", 4, 2};
 
-/// `Type` of the defeated (from 30), of one that is knocked into the air, and of a snail in its shell.
-constexpr int firstDefeated = 30;
-constexpr int knockedUp = 215;
-constexpr int firstShell = 1000;
-
 void letFall(World& world, CCSprite* sprite, Point onMap, Point speed, int64_t z) {
   sprite->xSpeed = static_cast<float>(speed.x * world.tf());
   sprite->ySpeed = static_cast<float>(speed.y * world.tf());
@@ -46,23 +41,9 @@ void scatter(World& world, const Cycle& pieces, Point onMap, Point drift, ccColo
 }
 
 bool standsOnBlocks(const World& world, float type) {
-  return type >= firstShell || (type == kind::chaser && world.edition.is(1)) ||
+  return type >= kind::shell || (type == kind::chaser && world.edition.is(1)) ||
          isOneOf(type, kind::beetle, kind::redSnail, kind::blueSnail, kind::stingBeetle, kind::wasp,
                  kind::bumbleBee, kind::fish, kind::toad, kind::spikeToad);
-}
-
-void countKill(Level& level, const CCSprite& enemy) {
-  Punkte(level, tuning::enemyPoints, true);
-  level.gui().setIAllKills(level.gui().iAllKills() + 1);
-  if (!level.run.dailyChallengeAvailable) return;
-
-  MissionTally& missions = level.missions;
-  missions.tournamentHelpNoKill = false;
-  if (enemy.Type == kind::beetle) ++missions[Mission::KilledBeetle];
-  if (enemy.Type == kind::stingBeetle) ++missions[Mission::KilledStachel];
-  if (enemy.Type >= firstShell || isOneOf(enemy.Type, kind::redSnail, kind::blueSnail)) {
-    ++missions[enemy.help == 1 ? Mission::KilledRedSnail : Mission::KilledBlueSnail];
-  }
 }
 
 Point driftOf(Burst direction) {
@@ -76,7 +57,7 @@ Point driftOf(Burst direction) {
 }
 
 ccColor3B colourOf(int enemyType, float enemyHelp) {
-  if (enemyType >= firstShell) enemyType = enemyHelp == 1 ? kind::redSnail : kind::blueSnail;
+  if (enemyType >= kind::shell) enemyType = enemyHelp == redSnailMark ? kind::redSnail : kind::blueSnail;
   switch (enemyType) {
     case kind::redSnail: return {255, 110, 90};
     case kind::blueSnail:
@@ -139,20 +120,19 @@ void destroyEnemiethroughWall(Level& level, CCSprite& block) {
   for (CCSprite& enemy : level.objects.itemArray) {
     const Rect feet(enemy.position() - Point(0.75, 0.5) * level.ts(), Size(1.5, 1) * level.ts());
     if (!standsOnBlocks(level, enemy.Type) || !feet.intersects(bumped)) continue;
-    countKill(level, enemy);
-    if (level.edition.dusk()) {
-      enemy.setOpacity(0);
-      enemydead(level, enemy.position(), Burst::fromBelow, truncated(enemy.Type), enemy.help);
-    }
-    enemy.Type = knockedUp;
+    scoreKill(level);
+    tallyKill(level, enemy);
+    if (level.edition.dusk()) burst(level, enemy, Burst::fromBelow);
+    enemy.Type = kind::knockedUp;
     enemy.setScaleY(-1);
   }
 }
 
 void enemydead(Level& level, Point position, Burst forcedirection, int enemyType, float enemyHelp) {
   // A clearing passes everything near the hero, also puffs, the dying and each piece of a goblin.
-  const bool isDying = enemyType >= firstDefeated && enemyType < firstShell;
-  if (isDying || enemyType == kind::puff || (enemyType == kind::goblin && enemyHelp != 1)) return;
+  const bool isDying = enemyType >= kind::onItsBack && enemyType < kind::shell;
+  if (isDying || enemyType == kind::puff || (enemyType == kind::goblin && enemyHelp != goblinPart::head))
+    return;
 
   const Point onMap = position - level.terrain.scroll() + level.layout.scaled(0, 12);
   playEffect(level.hero.isSwimming != 0 ? "EnemyExplosionWater.caf" : "EnemyExplosion.caf");
@@ -163,6 +143,11 @@ void enemydead(Level& level, Point position, Burst forcedirection, int enemyType
   CCSprite* coin = frameSprite("pickup_coin_01a.png");
   coin->Type = prop::coin;
   dropPickup(level, coin, onMap, {0, 5});
+}
+
+void burst(Level& level, CCSprite& enemy, Burst direction) {
+  enemy.setOpacity(0);
+  enemydead(level, enemy.position(), direction, truncated(enemy.Type), enemy.help);
 }
 
 void dropPickup(World& world, CCSprite* pickup, Point onMap, Point speed) {

@@ -17,6 +17,8 @@ void destroyEnemiethroughWall(Level& level, CCSprite& block);
 enum class Burst { right = 1, left, fromAbove, fromBelow };
 /// Bursts an enemy at a point of the level layer. The caller scores, and puts the enemy itself away.
 void enemydead(Level& level, Point position, Burst forcedirection, int enemyType, float enemyHelp);
+/// Makes an enemy transparent, and bursts it where it is.
+void burst(Level& level, CCSprite& enemy, Burst direction);
 
 /// Lets a pickup fall to the ground from a point of the map.
 void dropPickup(World& world, CCSprite* pickup, Point onMap, Point speed);

@@ -75,7 +75,7 @@ void animateEnemy(World& world, CCSprite& enemy) {
   if (isOneOf(enemy.Type, kind::toad, kind::spikeToad)) return animateToad(world, enemy);
   if (enemy.Type == kind::drippingPlant) return animateDrippingPlant(world, enemy);
   if (dusk && enemy.Type == kind::bowlBeetle) return animateNightBowlBeetle(enemy);
-  if (dusk && enemy.Type == kind::crawler) return enemy.setRotation(static_cast<float>(step % 12 * 30));
+  if (dusk && enemy.Type == kind::crawler) return;  // The saw spins as it crawls.
   if (dusk && enemy.Type == kind::wasp && enemy.slopy) return Cycle{"Rocket_", 4, 2}.show(enemy, step);
   if (const Loop* loop = loopOf(enemy)) {
     loop->cycle.laterIf(dusk && loop->hasNightPicture)

@@ -1,6 +1,7 @@
 #include "game/level/effects/Puffs.h"
 
 #include "engine/core/actions/Storyboard.h"
+#include "engine/core/nodes/CCLayer.h"
 #include "engine/world/tilemap/CCTMXTiledMap.h"
 #include "game/common/Nodes.h"
 #include "game/level/Tuning.h"
@@ -42,6 +43,23 @@ void Loeschen2(World& world, CCSprite& sprite) {
   if (sprite.tag() == debrisTag) world.objects.stoneEffektArray.removeObject(&sprite);
   if (sprite.tag() == transientItemTag) world.objects.itemArray.removeObject(&sprite);
   sprite.removeFromParent();
+}
+
+CCSprite* puffSprite(const World& world) {
+  CCSprite* puff = frameSprite(smoke.laterIf(world.edition.is(1)).frameName(0));
+  puff->Type = kind::puff;
+  return puff;
+}
+
+void playSoon(World& world, CCSprite& effect) {
+  effect.help = 4;
+  effect.runAction(sequence(delay(0.02), call([&world, &effect] { AnimationCoin(world, effect); })));
+}
+
+void addEffectItem(World& world, CCSprite* effect, Point position) {
+  effect->goldtopf = 1;
+  world.objects.itemArray.addObject(place(world.layer, effect, position, 5));
+  playSoon(world, *effect);
 }
 
 CCSprite* addPuff(World& world, Point onMap, float scale) {

@@ -5,6 +5,7 @@
 #include "engine/world/tilemap/CCTMXTiledMap.h"
 #include "game/common/Nodes.h"
 #include "game/gui/gameGUI.h"
+#include "game/level/Tuning.h"
 #include "game/level/state/Level.h"
 
 namespace tib {
@@ -18,6 +19,26 @@ void Punkte(Level& level, int points, bool animated) {
   label->setScale(0.6f);
   label->runAction(easeOut(moveBy(0.7, level.layout.scaled(0, 30)), 2));
   label->runAction(sequence(delay(0.45), fadeOut(0.25), removeSelf()));
+}
+
+void scoreKill(Level& level) {
+  Punkte(level, tuning::enemyPoints, true);
+  level.gui().setIAllKills(level.gui().iAllKills() + 1);
+}
+
+void tallyKill(Level& level, const CCSprite& enemy) {
+  if (!level.run.dailyChallengeAvailable) return;
+  noteKill(level);
+  MissionTally& missions = level.missions;
+  if (enemy.Type == kind::beetle) ++missions[Mission::KilledBeetle];
+  if (enemy.Type == kind::stingBeetle) ++missions[Mission::KilledStachel];
+  if (enemy.Type >= kind::shell || isOneOf(enemy.Type, kind::redSnail, kind::blueSnail)) {
+    ++missions[enemy.help == redSnailMark ? Mission::KilledRedSnail : Mission::KilledBlueSnail];
+  }
+}
+
+void noteKill(Level& level) {
+  if (level.run.dailyChallengeAvailable) level.missions.tournamentHelpNoKill = false;
 }
 
 }  // namespace tib

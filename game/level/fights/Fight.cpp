@@ -4,7 +4,6 @@
 
 #include "engine/core/actions/Storyboard.h"
 #include "engine/core/nodes/CCLayer.h"
-#include "engine/render/sprites/CCSpriteBatchNode.h"
 #include "game/common/Keys.h"
 #include "game/common/Nodes.h"
 #include "game/common/Sounds.h"
@@ -13,8 +12,11 @@
 #include "game/level/effects/Debris.h"
 #include "game/level/effects/Puffs.h"
 #include "game/level/fights/Fighters.h"
+#include "game/level/pickups/PineCone.h"
 #include "game/level/rules/Outcome.h"
 #include "game/level/state/Level.h"
+#include "game/level/world/Body.h"
+#include "game/level/world/Shots.h"
 
 // The walker step moves an end enemy by its `Move`, and the shot pass decides what is a hit. This decides
 // what it does next: it idles, warns and attacks, runs, and idles again, until a hit stuns it.
@@ -23,9 +25,6 @@ namespace tib {
 namespace {
 
 using Phase = Fight::Phase;
-
-/// `help` once the bar is empty.
-constexpr int beaten = 10;
 
 /// What `animationVar` tells the other steps.
 constexpr int openToHits = 0;
@@ -88,9 +87,7 @@ private:
   Point onMap() const { return _enemy.position() - _level.terrain.scroll(); }
   /// 1 when it looks to the right.
   double facing() const { return _enemy.scaleX() < 0 ? 1 : -1; }
-  void face(double direction) {
-    _enemy.setScaleX(std::abs(_enemy.scaleX()) * (direction > 0 ? -1.0f : 1.0f));
-  }
+  void face(double direction) { faceLeft(_enemy, direction <= 0); }
 
   void enter(Phase phase) {
     _fight.phase = phase;
@@ -115,7 +112,7 @@ private:
     const float health = _level.gui().Balken_Green()->scaleX();
     if (_fight.phase == Phase::beaten || health >= _fight.health) return;
     _fight.health = health;
-    enter(_enemy.help >= beaten ? Phase::beaten : Phase::stunned);
+    enter(_enemy.help >= endEnemyBeaten ? Phase::beaten : Phase::stunned);
   }
 
   void takeOff() {
@@ -166,13 +163,9 @@ private:
 
     const std::string pictures = fmt::format("{}Shot_", _fighter.pictures);
     const Cycle flight{pictures, 4};
-    CCSprite* shot = place(_level.layer, frameSprite(flight.frameName(0)), muzzle, 3);
+    CCSprite* shot = frameSprite(flight.frameName(0));
+    addProjectile(_level, shot, muzzle, speed * _level.tf(), 3);
     shot->runAction(forever(flight.playOnce(0.07f)));
-    shot->goldtopf = 1;
-    shot->help = 1;
-    shot->xSpeed = static_cast<float>(speed.x) * _level.tf();
-    shot->ySpeed = static_cast<float>(speed.y) * _level.tf();
-    _level.objects.shootArray.addObject(shot);
   }
 
   // The hit's own reaction ends the stun. Where it plays frames, it runs beside the wait for that end.
@@ -195,7 +188,7 @@ private:
     enter(Phase::over);
     const Point middle = onMap() + _level.layout.scaled(0, 30);
     addPuff(_level, middle, 3);
-    _enemy.setPosition({50000, 2000});
+    _enemy.setPosition(parkingPlace);
     if (_level.edition.is(2)) dropGem(middle);
   }
 
@@ -206,7 +199,7 @@ private:
     for (CCSprite& beetle : _level.objects.itemArray) {
       if (beetle.Type != kind::stingBeetle || !beetle.visible()) continue;
       enemydead(_level, beetle.position(), Burst::fromAbove, kind::stingBeetle, beetle.help);
-      beetle.setPosition({50000, 2000});
+      beetle.setPosition(parkingPlace);
     }
     _level.outcome.lastBossEnemyCount = 0;
   }
@@ -249,10 +242,7 @@ private:
     const bool hasRoom = !_level.terrain.isSolid(_level.terrain.cellAt(above + _level.terrain.scroll()));
     if (!hasRoom) return;
     for (const double drift : {-1.0, 1.0}) {
-      CCSprite* cone = CCSprite::spriteWithTexture(_level.batches.TannenzapfenSheet->texture(),
-                                                   {0, 0, _level.ts(), _level.ts()});
-      cone->Type = prop::pineCone;
-      dropPickup(_level, cone, above, {drift, 2});
+      dropPickup(_level, pineConePickup(_level), above, {drift, 2});
     }
     addSparkle(_level, above);
   }

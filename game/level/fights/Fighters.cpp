@@ -20,6 +20,11 @@ int bossNumber(Edition edition, int level) {
   return level > 0 && level % interval == 0 ? (level / interval - 1) % 5 + 1 : 1;
 }
 
+int bossOfLevel(Edition edition, int level) {
+  const bool hasBoss = edition.dusk() ? level % 10 == 0 && level <= 100 : level % 20 == 0 && level <= 220;
+  return hasBoss && level > 0 ? bossNumber(edition, level) : 0;
+}
+
 const Fighter& fighterOf(Edition edition, int level) {
   if (edition.is(2)) return level == wizardLevel ? wizard : guardian;
   return bosses[bossNumber(edition, level) - 1];

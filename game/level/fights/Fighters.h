@@ -25,8 +25,24 @@ struct Fighter {
   bool flies = false;
 };
 
+namespace boss {
+
+inline constexpr int baron = 1;
+inline constexpr int badger = 2;
+inline constexpr int toadstool = 3;
+inline constexpr int wizardOnFoot = 4;
+inline constexpr int beetleQueen = 5;
+
+}  // namespace boss
+
+/// What is left of the bar when its owner is beaten, at most.
+inline constexpr float emptyBar = 0.05f;
+
 /// 1 to 5 in edition 3, where each boss comes round again. Any level without one gives the first.
 int bossNumber(Edition edition, int level);
+
+/// The same for the levels that have a boss, and 0 for every other.
+int bossOfLevel(Edition edition, int level);
 
 const Fighter& fighterOf(Edition edition, int level);
 

@@ -40,7 +40,41 @@ inline constexpr int plunger = 26;
 inline constexpr int chaser = 28;
 inline constexpr int rock = 29;
 
+/// From here on `Type` counts the frames of a defeat. These are the values at which its courses begin.
+inline constexpr int onItsBack = 30;
+inline constexpr int fallingAway = 100;
+inline constexpr int lastFalling = 200;
+inline constexpr int knockedUp = 215;
+inline constexpr int lastDefeated = 400;
+/// And from here on those of a snail in its shell.
+inline constexpr int shell = 1000;
+inline constexpr int closedShell = 1040;
+
 }  // namespace kind
+
+/// `help` of a goblin's three sprites, which share a tag.
+namespace goblinPart {
+
+inline constexpr int body = 0;
+inline constexpr int head = 1;
+inline constexpr int arm = 2;
+
+}  // namespace goblinPart
+
+/// `itemVar` of a falling rock.
+namespace rockSize {
+
+inline constexpr int small = 2;
+inline constexpr int big = 3;
+
+}  // namespace rockSize
+
+/// `help` of a red snail, also in its shell.
+inline constexpr int redSnailMark = 1;
+/// `help` of a guardian, the wizard or a boss once the bar is empty.
+inline constexpr int endEnemyBeaten = 10;
+/// `help` of a plunger that is all the way down.
+inline constexpr int plungerPressed = 11;
 
 /// `Type` in `animationArray`.
 namespace prop {
@@ -133,6 +167,7 @@ namespace childTag {
 inline constexpr int bubble = 10;
 inline constexpr int sawBolt = 56;
 inline constexpr int thread = 250;
+inline constexpr int warningLine = 250;
 
 }  // namespace childTag
 

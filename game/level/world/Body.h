@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cmath>
+
+#include "game/level/state/World.h"
+
+// What every moving object of the world has in common. Pictures face left, so a negative `scaleX` faces
+// right.
+
+namespace tib {
+
+/// Far outside every level, where the culling leaves an object hidden.
+inline constexpr Point parkingPlace{50000, 2000};
+
+inline bool facesLeft(const CCNode& node) { return node.scaleX() > 0; }
+
+/// Keeps the size.
+inline void faceLeft(CCNode& node, bool left) {
+  node.setScaleX(std::abs(node.scaleX()) * (left ? 1.0f : -1.0f));
+}
+
+inline void turnBy(CCNode& node, double degrees) {
+  node.setRotation(static_cast<float>(node.rotation() + degrees));
+}
+
+inline double degreesOf(Point way) { return std::atan2(way.y, way.x) * 180 / M_PI; }
+
+inline void hideChild(CCNode& node, int tag) {
+  if (CCNode* child = node.getChildByTag(tag)) child->setVisible(false);
+}
+
+/// The cell under a probe, which stands on whole points of the level layer.
+inline Cell probeCell(const World& world, Point probe) {
+  return world.terrain.cellAt({std::floor(probe.x), std::floor(probe.y)});
+}
+
+inline Gid probeGid(const World& world, Point probe) {
+  return world.terrain.itemLayer.at(probeCell(world, probe));
+}
+
+/// Solid tiles and ledges, which stop platforms and shots.
+inline bool isBarrier(const World& world, Gid tile) {
+  const bool isLateLedge = tile >= gid::firstLateLedge && tile <= gid::lastLateLedge && !world.edition.is(1);
+  return world.terrain.gidCollision(tile) || tile == gid::ledge || isLateLedge;
+}
+
+}  // namespace tib
