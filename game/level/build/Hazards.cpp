@@ -203,13 +203,9 @@ void placeGoblin(const Site& site) {
     Point position;
     Point anchor;
     int z;
-  } pieces[] = {
-      {"Goblin_body.png", second ? site.at(-0.75, -1.15) : site.at(-0.55, -1.05), {0.5, 0}, 1},
-      {"Goblin_head.png",
-       second ? site.at(-0.1, 0.02) : site.at(-0.4, site.dusk() ? 0.02 : 0.15),
-       {0.7, 0.55},
-       1},
-      {"Goblin_arm_0005.png", second ? site.at(0.05, -0.18) : site.at(-0.2, -0.3), {0.75, 0.41}, 2}};
+  } pieces[] = {{"Goblin_body.png", site.at(-0.55, -1.05), {0.5, 0}, 1},
+                {"Goblin_head.png", site.at(-0.4, second || site.dusk() ? 0.02 : 0.15), {0.7, 0.55}, 1},
+                {"Goblin_arm_0005.png", site.at(-0.2, second ? -0.37 : -0.3), {0.75, 0.41}, 2}};
 
   for (float number = 0; const auto& piece : pieces) {
     CCSprite* sprite = site.make(piece.frame, kind::goblin, piece.position);

@@ -72,7 +72,7 @@ void placeDoor(const Site& site) {
 
 void placePlunger(const Site& site) {
   if (site.info != mark::plunger) return;
-  CCSprite* plunger = site.make(site.edition.picture("MiniGame_Plunger"), kind::plunger, site.at(0, -0.5));
+  CCSprite* plunger = site.make(site.edition.picture("MiniGame_Plunger"), kind::plunger, site.at(-0.5, -0.5));
   const Mounting mounting =
       findMounting([&](Cell way) { return site.itemAt(-way.x, -way.y) == gid::miniGameDoor; });
   plunger->setRotation(mounting.degrees);

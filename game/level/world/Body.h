@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/level/state/SlopeTiles.h"
 #include "game/level/state/World.h"
 
 // What every moving object of the world has in common. Pictures face left, so a negative `scaleX` faces
@@ -42,6 +43,12 @@ inline Gid probeGid(const World& world, Point probe) {
 inline bool isBarrier(const World& world, Gid tile) {
   const bool isLateLedge = tile >= gid::firstLateLedge && tile <= gid::lastLateLedge && !world.edition.is(1);
   return world.terrain.gidCollision(tile) || tile == gid::ledge || isLateLedge;
+}
+
+/// The slope that a tile lies under, for enemies and shots. Edition 1 lacks one of those tiles.
+inline const SlopeShape* slopeAbove(const World& world, Gid tile) {
+  constexpr Gid laterTile = 130;
+  return tile == laterTile && world.edition.is(1) ? nullptr : slopeAbove(tile);
 }
 
 }  // namespace tib

@@ -15,8 +15,6 @@ namespace {
 /// By `help`: how many tiles each part stands left of the goblin's right edge while it faces left. Measured
 /// from that edge, all three see the hero pass in the same frame.
 constexpr double insets[] = {0.55, 0.4, 0.2};
-/// Edition 2 builds its goblin from other places.
-constexpr double secondEditionInsets[] = {0.75, 0.1, -0.05};
 
 constexpr Cycle armFrames{"Goblin_arm_", 7};
 constexpr int restingArm = 5;
@@ -89,10 +87,10 @@ void tilt(const World& world, CCSprite& part, double aim) {
 void stepGoblin(World& world, CCSprite& part) {
   const int number = truncated(part.help);
   if (number < goblinPart::body || number > goblinPart::arm) return;
-  const double inset = world.edition.is(2) ? secondEditionInsets[number] : insets[number];
+  const double inset = insets[number];
   const bool turns = part.ySpeed != 0;
 
-  const Point pivot = part.position() + Point(pivotOffset(world, part, insets[number]), -world.ts());
+  const Point pivot = part.position() + Point(pivotOffset(world, part, inset), -world.ts());
   const Point fromHero = pivot - world.hero.position();
   const double angle = degreesOf(fromHero);
   const bool isTooSteep = std::abs(angle) >= 50 && std::abs(angle) <= 130;

@@ -11,18 +11,6 @@ namespace {
 constexpr int stonePoints = 50;
 constexpr int itemBlockPoints = 200;
 
-/// The height of a sloped tile's surface at its left and right edge, in tiles.
-constexpr struct Surface {
-  Gid tiles[2];
-  double left;
-  double right;
-} surfaces[] = {{{28, 111}, 0, 0.5}, {{29, 112}, 0.5, 1}, {{64, 109}, 1, 0.5},
-                {{65, 110}, 0.5, 0}, {{97, 100}, 1, 0},   {{101, 131}, 0, 1}};
-
-bool isUnderSlope(Edition edition, Gid tile) {
-  return isOneOf(tile, 46, 47, 82, 83, 115, 118, 119, 127, 128, 129, 149) || (tile == 130 && !edition.is(1));
-}
-
 bool isTree(Gid tile) { return isOneOf(tile, gid::trunk, 81, 98, 99, 134, 135); }
 
 // In duskvale a shot passes in front of the slopes that have scenery behind them.
@@ -38,12 +26,8 @@ bool isInsideSlope(const World& world, Point position) {
   if (isBackground(world, cell, tile)) return false;
   const Point tiles = (position - world.terrain.scroll()) / world.ts();
   const Point inCell = tiles - Point(std::floor(tiles.x), std::floor(tiles.y));
-  for (const Surface& surface : surfaces) {
-    if (isOneOf(tile, surface.tiles[0], surface.tiles[1])) {
-      return inCell.y < std::lerp(surface.left, surface.right, inCell.x);
-    }
-  }
-  return isUnderSlope(world.edition, tile);
+  const SlopeShape* slope = slopeOf(tile);
+  return slope ? inCell.y < slope->heightAt(inCell.x) : slopeAbove(world, tile) != nullptr;
 }
 
 /// The cells just below and just above a shot.

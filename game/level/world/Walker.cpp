@@ -58,11 +58,8 @@ Footing probeFeet(World& world, const CCSprite& walker, double inset) {
 }
 
 double riseToTheLeft(const World& world, Gid tile) {
-  if (isOneOf(tile, 97, 100, 115, 118)) return 1;
-  if (isOneOf(tile, 101, 119, 131, 149)) return -1;
-  if (isOneOf(tile, 109, 110, 127, 128, 64, 65, 82, 83)) return 0.5;
-  if (isOneOf(tile, 111, 112, 129, 28, 29, 46, 47) || (tile == 130 && !world.edition.is(1))) return -0.5;
-  return 0;
+  const SlopeShape* slope = slopeOf(tile) ? slopeOf(tile) : slopeAbove(world, tile);
+  return slope ? -slope->gradient : 0;
 }
 
 bool followSlope(const World& world, CCSprite& walker, const Footing& footing, bool atFullSpeed) {
