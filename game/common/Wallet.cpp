@@ -3,6 +3,7 @@
 #include "game/common/Edition.h"
 #include "game/common/Keys.h"
 #include "platform/base/Numbers.h"
+#include "platform/services/Analytics.h"
 
 namespace tib::wallet {
 
@@ -19,6 +20,12 @@ void setBalance(int amount, CoinForm form) {
 
 void credit(int amount, CoinForm form) {
   setBalance(truncated(static_cast<double>(balance()) + amount), form);
+}
+
+void logSpending(std::string_view item, int price) {
+  if (!key::analyticsTestUser.asBool()) return;
+  logAnalyticsEvent("spend_virtual_currency",
+                    {{"item_name", std::string(item)}, {"virtual_currency_name", "Gems"}, {"value", price}});
 }
 
 }  // namespace tib::wallet

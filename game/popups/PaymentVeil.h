@@ -18,7 +18,7 @@ public:
   bool isDown() const { return blackLayer->opacity() != 0; }
   void lower();
   void lift();
-  /// Shows the failure for a while, then lifts the veil and calls `afterwards`.
+  /// Shows the failure until the veil is lifted, and calls `afterwards` when it has been up long enough.
   void showError(Point position, std::function<void()> afterwards);
   void stopSpinner() { spinner->stopAnimating(); }
 

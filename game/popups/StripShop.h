@@ -23,9 +23,10 @@ public:
   CCSprite* strip() const { return _strip; }
 
 protected:
-  /// Builds the frames and an empty strip, `stripOffset` design points from them, and lets them drop in.
+  /// Builds the frames, their buttons, and an empty strip `stripOffset` design points away from them.
   void addShopFrames(std::string_view frontFile, std::string_view stripFile, Point stripOffset,
                      int64_t stripZ);
+  void dropShopIn() const { dropIn({PopUpMap, _strip, PopUpMapB}); }
   void fadeShopAway(std::function<void()> afterwards = {});
 
   Ref<CCSprite> PopUpMapB;  ///< The front frame, through whose window the strip shows.

@@ -10,7 +10,7 @@ struct WheelSpin {
 
   /// Advances one frame. Answers whether the pointer snapped off a peg.
   bool step();
-  /// Mostly lets the wheel run on when it would stop at one of the two best prizes.
+  /// From two stretches of the wheel, the run-down is nearly always a longer one.
   void brake();
   bool isAtRest() const { return wheelRotation == 0; }
   /// The prize under the pointer, from 1.

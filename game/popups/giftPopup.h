@@ -20,11 +20,9 @@ public:
 private:
   /// Pays the gift.
   void addGewinn() const;
-  void pushReward();
 
   int giftValue = 0;
   Ref<CCLabelBMFont> coinGiftXLabel;
-  Ref<CCMenuItemSprite> doubleRewardWheel;
 };
 
 }  // namespace tib

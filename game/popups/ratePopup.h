@@ -17,7 +17,7 @@ public:
 
 private:
   void addStars(CCNode& frame);
-  CCNode* addButtons();
+  void addButtons();
 
   void pushStar(CCMenuItem* star);
   void pushRate();

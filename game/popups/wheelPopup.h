@@ -5,6 +5,7 @@
 #include "game/common/Popups.h"
 #include "game/popups/Popup.h"
 #include "game/popups/WheelSpin.h"
+#include "platform/base/Signal.h"
 
 namespace tib {
 
@@ -41,10 +42,12 @@ private:
   void flyPrize(Point from, float rotation);
   /// Pays one of the prizes that are owed.
   void addGewinn();
+  void payWhatIsOwed();
 
   WheelSpin _spin;
   Phase _phase = Phase::turning;
   int _prizesOwed = 0;
+  Subscription _quitting;
   int soundTick = 0;       ///< Clicks so far.
   Ref<CCSprite> wheelRad;  ///< The wheel itself.
   Ref<CCSprite> chooser;   ///< The pointer.
