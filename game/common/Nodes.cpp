@@ -71,10 +71,15 @@ void setVisible(std::initializer_list<CCNode*> nodes, bool visible) {
   }
 }
 
-CCAction* pulse(float a, float b) {
+CCAction* pulse(float a, float b) { return pulseBetween({a, b}, {b, a}); }
+
+CCAction* pulseBetween(Point first, Point second) {
+  const auto step = [](double seconds, Point scale) {
+    return scaleTo(seconds, static_cast<float>(scale.x), static_cast<float>(scale.y));
+  };
   const double in = breath();
   const double out = breath();
-  return forever(sequence(scaleTo(in, a, b), scaleTo(out, b, a)));
+  return forever(sequence(step(in, first), step(out, second)));
 }
 
 CCSprite* addRays(CCNode& node, int number, const Glow& glow) {
@@ -85,9 +90,10 @@ CCSprite* addRays(CCNode& node, int number, const Glow& glow) {
   return place(node, rays, node.contentSize().centre(), glow.z);
 }
 
-void addGlow(CCNode& node, const Glow& glow) {
-  addRays(node, 1, glow);
-  addRays(node, 2, glow);
+void addGlow(CCNode& node, const Glow& glow) { addGlowAt(node, node.contentSize().centre(), glow); }
+
+void addGlowAt(CCNode& node, Point position, const Glow& glow) {
+  for (const int number : {1, 2}) addRays(node, number, glow)->setPosition(position);
 }
 
 }  // namespace tib

@@ -57,6 +57,8 @@ void setVisible(std::initializer_list<CCNode*> nodes, bool visible);
 /// The endless breathing of a button that invites a tap, between the scales (a, b) and (b, a). Each has
 /// its own pace, so that neighbours do not breathe in step.
 CCAction* pulse(float a, float b);
+/// The same between any two scales.
+CCAction* pulseBetween(Point first, Point second);
 
 /// Rays of light that turn behind a prize.
 struct Glow {
@@ -71,5 +73,6 @@ struct Glow {
 CCSprite* addRays(CCNode& node, int number, const Glow& glow);
 /// Adds both.
 void addGlow(CCNode& node, const Glow& glow);
+void addGlowAt(CCNode& node, Point position, const Glow& glow);
 
 }  // namespace tib

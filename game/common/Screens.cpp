@@ -9,6 +9,8 @@ HubScreen* liveHub() {
   return MapScreen::sharedInstance();
 }
 
+HubScreen* hubOutsideLevel() { return key::inGame.asBool() ? nullptr : liveHub(); }
+
 PopupHost* liveHost() {
   if (key::inGame.asBool()) return LevelScreen::sharedInstance();
   return liveHub();

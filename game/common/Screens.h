@@ -96,6 +96,8 @@ protected:
 
 /// The lobby when it is live, else the map. Null when neither is.
 HubScreen* liveHub();
+/// The same, but null while a level runs.
+HubScreen* hubOutsideLevel();
 /// The level's interface while a level runs, else `liveHub()`.
 PopupHost* liveHost();
 

@@ -1,6 +1,7 @@
 #include "game/popups/Deal.h"
 
 #include "game/common/Nodes.h"
+#include "game/shell/Calendar.h"
 #include "game/shell/Products.h"
 #include "game/shell/TibAppDelegate.h"
 #include "platform/base/Clock.h"

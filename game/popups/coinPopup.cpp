@@ -42,14 +42,8 @@ std::string_view productCode(int64_t tag, bool inGems) {
   return dealCode;
 }
 
-double roughly(double seconds) { return seconds + randomBelow(100) / 200.0; }
-
 /// Like `pulse`, but in both directions alike.
-CCAction* throb(float from, float to) {
-  const double in = roughly(0.75);
-  const double out = roughly(0.75);
-  return forever(sequence(scaleTo(in, from), scaleTo(out, to)));
-}
+CCAction* throb(double from, double to) { return pulseBetween({from, from}, {to, to}); }
 
 bool showsAds() { return key::adsEnabled.asInt() == 1; }
 
@@ -136,8 +130,8 @@ void coinPopup::addSpeechBubble() {
   CCSprite* bubble = place(*PopUpMapB, fileSprite(gemUpdate ? "bubbleSpechAdsGem.png" : "bubbleSpechAds.png"),
                            {at(-103, 0).x, 323.5 * layout.iPadFactor}, 99);
   bubble->setScale(0.6f);
-  const double grow = roughly(0.25);
-  const double shrink = roughly(0.25);
+  const double grow = 0.25 + randomBelow(100) / 200.0;
+  const double shrink = 0.25 + randomBelow(100) / 200.0;
   bubble->runAction(forever(sequence(delay(2.5), scaleTo(grow, 0.62f), delay(0.5), scaleTo(shrink, 0.58f))));
 }
 

@@ -13,6 +13,12 @@ namespace {
 /// On a phone the popup makes room for the map's counters, by this many design points.
 constexpr double shiftRight = 35;
 
+/// The device has no currency other than its store's.
+std::string localCurrencySymbol() {
+  const std::vector<StoreProduct>& products = Store::shared().catalogue;
+  return (products.empty() ? StoreProduct() : products.front()).currencySymbol;
+}
+
 }  // namespace
 
 bool eventPopup::init() {
