@@ -1,6 +1,7 @@
 #include "game/popups/WheelSpin.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
