@@ -33,7 +33,6 @@ constexpr const Pack& popularPack = packs[3];
 constexpr const Pack& biggestPack = packs[5];
 constexpr int dealTag = 6;
 constexpr double packButtonY = -92;
-constexpr int firstLevelWithVideos = 7;
 
 std::string_view productCode(int64_t tag, bool inGems) {
   for (const Pack& pack : packs) {
