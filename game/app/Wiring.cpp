@@ -1,12 +1,25 @@
 #include "game/app/Wiring.h"
 
 #include "game/common/Routes.h"
+#include "game/common/Screens.h"
 #include "game/menu/MenuScene.h"
+#include "game/popups/StripShop.h"
+#include "game/popups/dailyRewardedGift.h"
 
 namespace tib {
+namespace {
+
+/// A shop that is open over the map scrolls in its place.
+ScrollingScreen* liveScrollingScreen() {
+  if (ScrollingScreen* shop = liveStripShop()) return shop;
+  return dynamic_cast<ScrollingScreen*>(MapScreen::sharedInstance());
+}
+
+}  // namespace
 
 void wireScreens() {
   routes() = {};
+  ScrollingScreen::setFinder(liveScrollingScreen);
 
   // The menu.
   routes().menuScene = MenuScene::sceneWithState;
@@ -14,6 +27,7 @@ void wireScreens() {
   // The map.
 
   // The lobby and its start gift.
+  routes().startGift = dailyRewardedGift::newDailyRewardedGift;
 
   // The level.
 }
