@@ -125,7 +125,7 @@ TEST_F(Launch, BundleWithAMissingFileIsRefusedByName) {
 TEST_F(Launch, PlayerIsToldOfADamagedSave) {
   std::filesystem::create_directories(options.saveFolder);
   ASSERT_TRUE(writeFileAtomically(options.saveFolder + "/save.db", Bytes(5000, 'x')));
-  launchBlank();
+  run("launch");
   answer("OK");
   EXPECT_TRUE(gameRuns());
   EXPECT_EQ(key::lives.asInt(), 7);
