@@ -38,6 +38,16 @@ gameEngine::~gameEngine() {
   if (CCDirector* director = CCDirector::existingDirector()) director->purgeCachedData();
 }
 
+void gameEngine::onEnter() {
+  CCLayer::onEnter();
+  _keyControls = offerKeyControls([this](Control control) { return locateControl(_level, control); });
+}
+
+void gameEngine::onExit() {
+  _keyControls.reset();
+  CCLayer::onExit();
+}
+
 void gameEngine::update(double) { runFrame(_level); }
 void gameEngine::Animation() { tib::Animation(_level); }
 

@@ -4,6 +4,7 @@
 #include "game/common/LevelControl.h"
 #include "game/common/Routes.h"
 #include "game/level/state/Level.h"
+#include "platform/base/Signal.h"
 
 namespace tib {
 
@@ -19,6 +20,8 @@ public:
 
   Level& level() { return _level; }
 
+  void onEnter() override;
+  void onExit() override;
   void update(double) override;
   void ccTouchesBegan(const TouchSet& touches, const TouchEvent&) override;
   void ccTouchesMoved(const TouchSet& touches, const TouchEvent&) override;
@@ -56,6 +59,7 @@ private:
   void Animation();
 
   Level _level{*this};
+  Subscription _keyControls;
 };
 
 }  // namespace tib

@@ -78,6 +78,9 @@ inline constexpr SaveKey tutLevelBShowed{"tutLevelBShowed"};
 inline constexpr SaveKey tutLevelCShowed{"tutLevelCShowed"};
 inline constexpr SaveKey tutLevelDShowed{"tutLevelDShowed"};
 inline constexpr SaveKey tutLevelEShowed{"tutLevelEShowed"};
+/// By tutorial step, from 2.
+inline constexpr SaveKey lessonsShown[] = {tutLevelBShowed, tutLevelCShowed, tutLevelDShowed,
+                                           tutLevelEShowed};
 inline constexpr SaveKey firstTimeTutorialFlag{"firstTimeTutorialFlag"};
 
 }  // namespace tib::key

@@ -7,8 +7,6 @@ namespace {
 
 /// `goldtopf` of a block that has not been touched.
 constexpr int whole = 4;
-/// `goldtopf` of a damaged stone: it counts down while the hero stands on it.
-constexpr int uncrumbled = 91;
 
 CCSprite* makeStone(const Site& site, std::string_view frame, int variant, int counter) {
   CCSprite* stone = site.make(frame, prop::stone, site.terrain.blockPosition(site.cell, site.item));
@@ -44,7 +42,7 @@ void placeStone(const Site& site) {
 }
 
 void placeDamagedStone(const Site& site) {
-  CCSprite* stone = makeStone(site, "stone_normal_damaged_01.png", block::crumbling, uncrumbled);
+  CCSprite* stone = makeStone(site, "stone_normal_damaged_01.png", block::crumbling, block::uncrumbled);
   stone->xSpeed = static_cast<float>(site.cell.x);
   stone->ySpeed = static_cast<float>(site.cell.y);
   if (site.dusk()) stone->setAnchorPoint({0.5, 0.65});

@@ -4,6 +4,7 @@
 #include "game/common/Nodes.h"
 #include "game/gui/gameGUI.h"
 #include "game/level/build/Steps.h"
+#include "game/level/rules/Revival.h"
 #include "game/level/view/Camera.h"
 #include "platform/base/Random.h"
 
@@ -73,16 +74,9 @@ void makeFlagPole(Level& level) {
 }
 
 void clearEnemiesAround(const Level& level) {
-  const auto surroundings = [&](Point centre) {
-    return Rect(centre - Point(3.5, 3.5) * level.ts(), Size(7, 7) * level.ts());
-  };
-  const Rect around = surroundings(level.hero.position());
-  for (const CCSprite& near : level.objects.itemArray) {
-    if (isOneOf(near.Type, kind::endEnemy, kind::cannon, kind::plunger)) continue;
-    if (!surroundings(near.position()).intersects(around)) continue;
-    for (CCSprite& part : level.objects.itemArray) {
-      if (part.tag() == near.tag()) part.setPosition({-999999, -999999});
-    }
+  for (CCSprite& item : level.objects.itemArray) {
+    if (!isOneOf(item.Type, kind::endEnemy, kind::cannon, kind::plunger) && isCloseToHero(level, item))
+      parkWithItsParts(level, item);
   }
 }
 

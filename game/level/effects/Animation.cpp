@@ -11,8 +11,8 @@ namespace {
 
 // Some enemies time their attacks by their animation, so it has to rest whenever they do.
 bool worldStandsStill(const Level& level) {
-  return (level.gui().Pause() && !level.gui().Intro()) || level.rewind.timeBackEnabled ||
-         level.hints.tutorialPause != 0 || level.autoPause.tapToContinueCount > LevelControl::autoPauseFrames;
+  return level.isHalted() || level.rewind.timeBackEnabled || level.hints.tutorialPause != 0 ||
+         level.autoPause.tapToContinueCount > LevelControl::autoPauseFrames;
 }
 
 void revealDailyTiles(const World& world) {

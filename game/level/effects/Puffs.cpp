@@ -62,6 +62,13 @@ void addEffectItem(World& world, CCSprite* effect, Point position) {
   playSoon(world, *effect);
 }
 
+void addDebris(World& world, CCSprite* piece, double seconds) {
+  piece->setTag(debrisTag);
+  piece->runAction(
+      sequence(delay(seconds), fadeOut(0.4), call([&world, piece] { Loeschen2(world, *piece); })));
+  world.objects.stoneEffektArray.addObject(piece);
+}
+
 CCSprite* addPuff(World& world, Point onMap, float scale) {
   CCSprite* puff = playAt(world, smoke.laterIf(world.edition.is(1)), onMap);
   puff->setScale(scale);

@@ -22,6 +22,8 @@ CCSprite* puffSprite(const World& world);
 void playSoon(World& world, CCSprite& effect);
 /// Plays a puff or a splash at a point of the level layer, as an object of `itemArray`.
 void addEffectItem(World& world, CCSprite* effect, Point position);
+/// Lets a sprite on the map fall with the debris, and fade away after `seconds`.
+void addDebris(World& world, CCSprite* piece, double seconds);
 
 /// Harmless effects at a point of the map, which remove themselves.
 CCSprite* addPuff(World& world, Point onMap, float scale = 1);

@@ -10,4 +10,7 @@ bool activateBoostB(Level& level);
 bool activateBoostC(Level& level);
 bool activateBoostD(Level& level);
 
+/// Tries boost D for a hero who is owed a flag.
+void plantPendingFlag(Level& level);
+
 }  // namespace tib

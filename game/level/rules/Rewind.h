@@ -6,5 +6,7 @@ struct Level;
 
 /// Revives the hero by playing his trail backwards to safe ground.
 void buytimeBack(Level& level);
+/// Records one frame of the trail, or plays one back.
+void calculateTimeBackArray(Level& level);
 
 }  // namespace tib

@@ -11,6 +11,7 @@
 #include "game/gui/gameGUI.h"
 #include "game/level/build/MakeLevel.h"
 #include "game/level/rules/Missions.h"
+#include "game/level/rules/Outcome.h"
 #include "game/level/setup/Backdrop.h"
 #include "game/level/setup/MapChoice.h"
 #include "game/level/setup/Sheets.h"
@@ -143,11 +144,9 @@ void makeInterface(Level& level, const LevelRequest& request) {
 }
 
 void prepareTutorial(Level& level) {
-  constexpr SaveKey shown[] = {key::tutLevelBShowed, key::tutLevelCShowed, key::tutLevelDShowed,
-                               key::tutLevelEShowed};
   const int step = level.gui().tutorialLevel();
   if (step < 2 || step > 5) return;
-  const bool isNew = !shown[step - 2].asBool();
+  const bool isNew = !key::lessonsShown[step - 2].asBool();
   level.hints.tutorialShow = isNew ? step : 0;
   if (step == 5) level.hints.tutorialPlatSpeed = truncated((isNew ? 1.5 : -1.85) * level.layout.iPadFactor);
 }
@@ -160,8 +159,7 @@ void clampLevelNumber(gameGUI& gui, int maxLevels) {
 void offerInterstitial(const Run& run) {
   MyNavigationController& controller = rootController();
   controller.loadInterstitialsZUL();
-  const bool isFirstTutorial = key::tutorialVar.asInt() == 1 && !key::tutorialFinish.asBool();
-  if (!isFirstTutorial && run.selectedPart == 1) controller.startInterstitial();
+  if (!isInFirstTutorial() && run.selectedPart == 1) controller.startInterstitial();
 }
 
 }  // namespace

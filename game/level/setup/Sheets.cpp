@@ -56,7 +56,7 @@ void chooseShopCostume(Outfit& outfit) {
   outfit.sheet = picturesOf(worn).sheet;
   outfit.isKidTib = worn == Costume::kid;
   outfit.isColleen = worn == Costume::girl;
-  outfit.isSuperTib = worn == Costume::super;
+  outfit.isSuperTib = outfit.beganAsSuperTib = worn == Costume::super;
 }
 
 /// In edition 2 the hero's gear grows with the player's progress, from 1 to 6.

@@ -44,6 +44,7 @@ struct Outfit {
   Costume characterType = Costume::original;  ///< Stays `original` in edition 1.
   bool isKidTib = false;
   bool isSuperTib = false;
+  bool beganAsSuperTib = false;  ///< The power is his costume's, and outlasts a pickup's.
   bool isColleen = false;
   bool fourFrameSwim = false;
   bool bulletcaseEnabled = false;
@@ -158,15 +159,21 @@ struct Hero {
   float bubbleForwardBoostSpeed = 0;
   bool bubbleWon = false;
 
+  bool TouchShoot = false;
   int BulletTag = 1;
+  /// From his death until a continue. `Zustand` cannot tell: the rest of that frame may still pose him.
+  bool isDead = false;
 
   Point position() const { return Player->position(); }
+  bool swims() const { return isSwimming != 0; }
+  bool isAtRest() const { return right == 0 && left == 0; }
   bool isAirborne() const { return isJumping || isFalling; }
   bool isOnGround() const { return !isAirborne() && !rope.Schwingen; }
   bool ridesWall() const { return wallRidingLeft || wallRidingRight; }
   /// Only duskvale counts `fieberMode` up.
   bool hasFever() const { return fieberMode > 120; }
   bool isFeverRolling() const { return hasFever() && rollJumpEnabled; }
+  bool isCurledUp() const { return isFeverRolling() && jumpspeed < 3; }
 
   /// The start of a jump, a bounce or a launch.
   void startRising(float speed) {

@@ -37,6 +37,7 @@ inline constexpr int drippingPlant = 23;
 inline constexpr int pufferFish = 24;
 inline constexpr int puddle = 25;
 inline constexpr int plunger = 26;
+inline constexpr int thunderbolt = 27;
 inline constexpr int chaser = 28;
 inline constexpr int rock = 29;
 
@@ -115,6 +116,9 @@ inline constexpr int door = 6;
 inline constexpr int stone4 = 7;
 inline constexpr int vanishing = 8;
 
+/// `goldtopf` of a crumbling stone that is whole. It counts down while the hero stands on it.
+inline constexpr int uncrumbled = 91;
+
 /// `itemVar` of a door that was open from the start.
 inline constexpr int doorOpen = 6;
 /// `itemVar` of one whose plunger has just been pressed.
@@ -165,6 +169,7 @@ inline constexpr const char* colourWords[] = {"Red", "Green", "Blue", "Purpur"};
 namespace childTag {
 
 inline constexpr int bubble = 10;
+inline constexpr int helicopterRope = 21;
 inline constexpr int sawBolt = 56;
 inline constexpr int thread = 250;
 inline constexpr int warningLine = 250;

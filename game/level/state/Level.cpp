@@ -6,4 +6,6 @@ namespace tib {
 
 gameGUI& Level::gui() const { return *newgameGUI; }
 
+bool Level::isHalted() const { return gui().Pause() && !gui().Intro(); }
+
 }  // namespace tib

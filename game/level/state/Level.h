@@ -39,7 +39,6 @@ struct timeBackRecord {
   Point playerPoint;
   bool timeBackAvailable = false;  ///< Safe ground.
   float TibScale = 0;
-  float offSetPlayer = 0;
   int Zustand = 0;
   int isSwimmingVar = 0;
 };
@@ -50,6 +49,13 @@ struct Rewind {
   std::vector<timeBackRecord> timeBackArray = std::vector<timeBackRecord>(mostRecords);
   int timeBackArrayCount = 1;
   bool timeBackEnabled = false;
+  int timeBackMinimumFrames = 0;
+  int timeBackAnzahl = 0;  ///< Steps played.
+
+  // Duskvale's flickering bands, and their sound.
+  Ref<CCSprite> rewind1;
+  Ref<CCSprite> rewind2;
+  uint32_t rewindEffekt = 0;
 };
 
 /// Edition 1 pauses itself when the player lets go for long.
@@ -65,11 +71,15 @@ struct Hints {
   int tutorialPause = 0;  ///< Not 0 while such a hint holds the world still.
   int tutorialPlatSpeed = 0;
   Ref<gameTutorial> newGameTutorial;
+  /// By hint number: its sign has been read, and is quiet until the hero has walked away.
+  std::array<bool, 9> Tutorial = {};
+  int currentGid = 0;  ///< Despite the name: the column of the last sign.
 };
 
 /// The daily missions' counters, `tournament_KilledBeetle` and the rest.
 struct MissionTally {
   std::array<int, missionCount> counts = {};
+  std::array<int, missionCount> saved = {};  ///< `counts` as of the last load or save.
   int tournamentHelpStartTime = 0;
   bool tournamentHelpNoKill = false;
   bool tournamentHelpNoShoot = false;
@@ -95,6 +105,8 @@ struct Level : World {
   MissionTally missions;
 
   gameGUI& gui() const;
+  /// A menu, a panel or a hint is up. The intro also pauses, but lets the hero fall into place.
+  bool isHalted() const;
 };
 
 }  // namespace tib

@@ -17,6 +17,8 @@ struct cameraSetting {
 /// There is no camera object: the map and everything on it is moved instead.
 struct LevelView {
   static constexpr int mostZones = 30;
+  /// Frames at rest before the view closes in again.
+  static constexpr int zoomHoldFrames = 450;
 
   std::array<cameraSetting, mostZones + 1> newCameraSetting;
   bool yScrollen = false;     ///< The active zone's `YSide`.

@@ -68,6 +68,7 @@ struct World {
 
   float ts() const { return layout.tileSize; }
   float tf() const { return layout.tileFactor; }
+  Point heroOnMap() const { return hero.position() - terrain.scroll(); }
 };
 
 }  // namespace tib

@@ -15,6 +15,11 @@ void shiftFarBackground(World& world, double offset, double share = 0.016);
 /// Moves the clouds as the map's sideways scroll by `offset` does outside duskvale.
 void scrollClouds(World& world, double offset);
 
+/// Scrolls the world and its backdrop under a running hero.
+void scrollSideways(World& world, double offset);
+
+/// The x on this screen of one that was chosen for a screen of 480 points.
+double screenSpot(const World& world, double designX);
 /// Whether a portal or a ride over this sideways distance moves the world, and not the hero.
 bool shiftsWorld(const World& world, double distance);
 
