@@ -6,6 +6,7 @@
 #include "game/level/effects/Cycle.h"
 #include "game/level/effects/Puffs.h"
 #include "game/level/state/World.h"
+#include "game/level/world/Blocks.h"
 #include "platform/base/Random.h"
 
 namespace tib {
@@ -20,11 +21,6 @@ constexpr int wornThrough = 10;
 
 bool isCrumbling(const CCSprite& object) {
   return object.Type == prop::stone && object.help == block::crumbling;
-}
-
-bool isIn(const World& world, const CCSprite& stone, Cell cell) {
-  const Point home = world.terrain.blockPosition(cell, gid::damagedStone);
-  return stone.position().x == home.x && truncated(stone.position().y) == truncated(home.y);
 }
 
 void crack(World& world, CCSprite& stone) {
@@ -45,7 +41,7 @@ void wearStones(World& world, Cell underRight, Cell underLeft) {
   for (CCSprite& stone : world.objects.animationArray) {
     if (!isCrumbling(stone) || !stone.visible() || stone.opacity() == 0) continue;
     for (const Cell cell : {underRight, underLeft}) {
-      if (!isIn(world, stone, cell)) continue;
+      if (!standsIn(world, stone, cell, gid::damagedStone)) continue;
       if (--stone.goldtopf == wornThrough) {
         world.terrain.itemLayer.remove(cell);
         stone.setVisible(false);
@@ -61,7 +57,7 @@ void restoreStones(World& world) {
   for (CCSprite& stone : world.objects.animationArray) {
     if (!isCrumbling(stone) || stone.goldtopf == block::uncrumbled) continue;
     const Cell cell{truncated(stone.xSpeed), truncated(stone.ySpeed)};
-    if (!isIn(world, stone, cell)) continue;
+    if (!standsIn(world, stone, cell, gid::damagedStone)) continue;
 
     if (stone.opacity() == 0) world.terrain.itemLayer.set(cell, gid::damagedStone);
     stone.goldtopf = block::uncrumbled;

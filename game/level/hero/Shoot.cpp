@@ -61,7 +61,8 @@ void throwPineCone(World& world) {
   if (!world.edition.is(1)) addStreak(world, *cone);
   if (!dusk) return;
 
-  addEffectItem(world, puffSprite(world), cone->position() + world.layout.scaled(20 * cone->rotation() / 90, 0));
+  addEffectItem(world, puffSprite(world),
+                cone->position() + world.layout.scaled(20 * cone->rotation() / 90, 0));
   if (outfit.characterType == Costume::super) cone->slopy = randomBelow(100) >= 50;
   if (outfit.bulletcaseEnabled) ejectCartridge(world, cone->position());
 }

@@ -32,7 +32,7 @@ bool isOnSolidSpikes(const World& world) {
 
 void headButt(Level& level, Cell cell, Gid gid) {
   const bool isItemBlock = isItemBlockTile(gid);
-  if (!isItemBlock && !isStoneTile(gid) && gid != gid::vanishingBlock) return;
+  if (!isItemBlock && !isStoneTile(gid)) return;
   Punkte(level, isItemBlock ? 200 : 50, isItemBlock);
   if (CCSprite* block = findBlock(level, cell, gid))
     gid == gid::vanishingBlock ? vanishBlock(level, *block, cell) : smashBlock(level, *block, cell);

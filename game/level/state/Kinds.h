@@ -37,7 +37,7 @@ inline constexpr int drippingPlant = 23;
 inline constexpr int pufferFish = 24;
 inline constexpr int puddle = 25;
 inline constexpr int plunger = 26;
-inline constexpr int thunderbolt = 27;
+inline constexpr int neverCulled = 27;  ///< Shown while its `help` is 0, wherever it is.
 inline constexpr int chaser = 28;
 inline constexpr int rock = 29;
 

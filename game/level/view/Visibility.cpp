@@ -54,7 +54,7 @@ void cullMapObjects(const World& world, Size area) {
 bool isItemNear(const World& world, const CCSprite& item, Size area) {
   const auto [x, y] = item.position();
   const auto [width, height] = item.contentSize();
-  if (item.Type == kind::thunderbolt) return item.help == 0;
+  if (item.Type == kind::neverCulled) return item.help == 0;
   if (isOneOf(item.Type, kind::spider, kind::rock)) return isWithin(x, width, area.width, width);
   return isWithin(x, width, area.width, width + world.layout.Controloffset) &&
          isWithin(y, height, area.height, height);

@@ -10,13 +10,16 @@ bool isStoneTile(Gid tile) { return isOneOf(tile, gid::stone, gid::damagedStone,
 
 bool isItemBlockTile(Gid tile) { return isOneOf(tile, gid::itemBlock, gid::randomBlock); }
 
-CCSprite* findBlock(const World& world, Cell cell, Gid tile) {
+bool standsIn(const World& world, const CCSprite& block, Cell cell, Gid tile) {
   const Point place = world.terrain.blockPosition(cell, tile);
+  return block.position().x == place.x && truncated(block.position().y) == truncated(place.y);
+}
+
+CCSprite* findBlock(const World& world, Cell cell, Gid tile) {
   for (CCSprite& block : world.objects.animationArray) {
     if (block.visible() && isOneOf(block.Type, prop::stone, prop::itemBlock) &&
-        block.position().x == place.x && truncated(block.position().y) == truncated(place.y)) {
+        standsIn(world, block, cell, tile))
       return &block;
-    }
   }
   return nullptr;
 }

@@ -12,6 +12,7 @@ struct World;
 bool isStoneTile(Gid tile);
 bool isItemBlockTile(Gid tile);
 
+bool standsIn(const World& world, const CCSprite& block, Cell cell, Gid tile);
 /// The visible object that stands where a block of this tile would; null when there is none.
 CCSprite* findBlock(const World& world, Cell cell, Gid tile);
 /// Removes its tile, knocks away what stands on it and turns it into debris. The caller scores.
