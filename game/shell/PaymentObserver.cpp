@@ -37,6 +37,16 @@ void addSpending(int units) {
                            settings::listsThisBundle("analytics.moneyUsers") ? grade : "Paid-User");
 }
 
+void grantPack(const Product& pack) {
+  logProgress("buy IAP {}", pack.code.back() - 'a' + 1);
+  wallet::credit(wallet::usesGems() ? pack.amount : pack.coins);
+}
+
+void grantMostLives(int count) {
+  logProgress("buy IAP 7");
+  key::availableHearts.set(count);
+}
+
 void grantLives(int count) {
   key::lives.add(count);
   key::lives.setAsText(key::lives.asInt());
@@ -47,6 +57,7 @@ void grantLives(int count) {
 }
 
 void grantWeeklyDeal() {
+  logProgress("buy IAP 6");
   const WeeklyDeal& deal = WeeklyDeal::current();
   wallet::credit(wallet::usesGems() ? deal.gems : deal.coins);
   for (const Boost boost : {Boost::A, Boost::B, Boost::C, Boost::D}) {
@@ -137,9 +148,9 @@ void PaymentObserver::checkInAppCoins(const Product& product) {
   logFirstPurchase();
   if (product.goods == Goods::lives) return grantLives(product.amount);
 
-  if (product.goods == Goods::currency) wallet::credit(wallet::usesGems() ? product.amount : product.coins);
+  if (product.goods == Goods::currency) grantPack(product);
   if (product.goods == Goods::weeklyDeal) grantWeeklyDeal();
-  if (product.goods == Goods::mostLives) key::availableHearts.set(product.amount);
+  if (product.goods == Goods::mostLives) grantMostLives(product.amount);
   addSpending(product.units);
   refreshScreens();
 }
