@@ -44,7 +44,7 @@ MyNavigationController::~MyNavigationController() {
 
 void MyNavigationController::directorDidReshapeProjection(CCDirector* director) {
   if (!director->runningScene()) {
-    director->runWithScene(routes().menuScene ? routes().menuScene(0) : CCScene::node());
+    director->runWithScene(routes().menuScene(0));
     offerStartGift();
   }
   becomeSharedInstance();
@@ -72,7 +72,7 @@ void MyNavigationController::offerStartGift() {
   const int secondsAway = truncated(key::savedDateReward.secondsSince());
   logProgress("ZeitdifferenzB {} {}", secondsAway, startGiftSeconds);
   CCScene* scene = CCDirector::sharedDirector()->runningScene();
-  if (secondsAway < startGiftSeconds || !scene || !routes().startGift) return;
+  if (secondsAway < startGiftSeconds || !scene) return;
   if (CCNode* gift = routes().startGift()) scene->addChild(gift, startGiftZ);
 }
 

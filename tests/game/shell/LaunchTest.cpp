@@ -42,7 +42,8 @@ TEST_F(Launch, NewInstallationOfEachEdition) {
   for (const auto& [name, number, products, perBonus, identifier] : editions) {
     SCOPED_TRACE(name);
     use(name);
-    launchBlank();
+    launch();
+    EXPECT_EQ(sceneName(), "MenuScene");
     EXPECT_EQ(Edition::current().FD_Version, number);
     EXPECT_EQ(Edition::current().dusk(), name == std::string("duskvale"));
     EXPECT_EQ(productCount(), products);
