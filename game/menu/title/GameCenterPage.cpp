@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/common/Keys.h"
 #include "game/common/Routes.h"
 #include "game/common/Sounds.h"
@@ -128,7 +130,8 @@ void MenuScene::showMultiplayerLoading() {
 void MenuScene::startMultiplayerGameScene() {
   setSharedHelperToNil();
   resetMultiplayerSlot();
-  fadeToScene(1.3, routes().levelScene({.level = key::selectedLevel.asInt()}));
+  // No level is selected before the first game.
+  fadeToScene(1.3, routes().levelScene({.level = std::max(1, key::selectedLevel.asInt())}));
 }
 
 }  // namespace tib
