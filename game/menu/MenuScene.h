@@ -2,7 +2,6 @@
 
 #include "engine/core/nodes/CCLayer.h"
 #include "game/common/Screens.h"
-#include "game/menu/title/CreditsRoll.h"
 #include "game/menu/title/MenuPages.h"
 
 namespace tib {
