@@ -1,0 +1,34 @@
+#include "game/hub/Portraits.h"
+
+#include <algorithm>
+
+namespace tib::hub {
+namespace {
+
+struct Portrait {
+  Costume costume;
+  char letter;
+  std::string_view status;
+};
+
+/// In the order in which the side panel looks for the worn one.
+constexpr Portrait portraits[] = {
+    {Costume::original, 'A', "Cow_Idle2_01_Map.png"}, {Costume::girl, 'C', "Arm_Idle2_01_Map.png"},
+    {Costume::super, 'B', "Frau_Idle2_01_Map.png"},   {Costume::kid, 'D', "Chin_Idle2_01_Map.png"},
+    {Costume::robot, 'E', "Mili_Idle2_01_Map.png"},   {Costume::angel, 'F', "Tib_Idle2_01_Map.png"},
+    {Costume::zombie, 'G', "Opa_Idle2_01_Map.png"},   {Costume::pirate, 'H', "Schwarz_Idle2_01_Map.png"},
+};
+
+}  // namespace
+
+char costumeLetter(Costume costume) {
+  return std::ranges::find(portraits, costume, &Portrait::costume)->letter;
+}
+
+std::string_view statusPicture() {
+  const auto isWorn = [](const Portrait& portrait) { return wornKey(portrait.costume).asBool(); };
+  // The last one stands in when none is worn.
+  return std::find_if(std::begin(portraits), std::end(portraits) - 1, isWorn)->status;
+}
+
+}  // namespace tib::hub

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/common/Costumes.h"
+
+namespace tib::hub {
+
+/// 'A' to 'H', as in the names of a costume's pictures.
+char costumeLetter(Costume costume);
+/// The worn costume as duskvale's side panel shows it.
+std::string_view statusPicture();
+
+}  // namespace tib::hub
