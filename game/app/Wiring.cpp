@@ -2,6 +2,7 @@
 
 #include "game/common/Routes.h"
 #include "game/common/Screens.h"
+#include "game/map/MapScene.h"
 #include "game/menu/MenuScene.h"
 #include "game/popups/StripShop.h"
 #include "game/popups/dailyRewardedGift.h"
@@ -12,7 +13,7 @@ namespace {
 /// A shop that is open over the map scrolls in its place.
 ScrollingScreen* liveScrollingScreen() {
   if (ScrollingScreen* shop = liveStripShop()) return shop;
-  return dynamic_cast<ScrollingScreen*>(MapScreen::sharedInstance());
+  return MapScene::sharedInstance();
 }
 
 }  // namespace
@@ -25,6 +26,7 @@ void wireScreens() {
   routes().menuScene = MenuScene::sceneWithState;
 
   // The map.
+  routes().mapScene = MapScene::scene;
 
   // The lobby and its start gift.
   routes().startGift = dailyRewardedGift::newDailyRewardedGift;

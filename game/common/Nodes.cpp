@@ -18,8 +18,6 @@ CCSpriteFrameCache& frames() { return *CCSpriteFrameCache::sharedSpriteFrameCach
 
 CCSprite* orBlank(CCSprite* sprite) { return sprite ? sprite : CCSprite::node(); }
 
-double breath() { return 0.75 + randomBelow(100) / 200.0; }
-
 }  // namespace
 
 CCSprite* frameSprite(std::string_view frameName) {
@@ -70,6 +68,8 @@ void setVisible(std::initializer_list<CCNode*> nodes, bool visible) {
     if (node) node->setVisible(visible);
   }
 }
+
+double breath() { return 0.75 + randomBelow(100) / 200.0; }
 
 CCAction* pulse(float a, float b) { return pulseBetween({a, b}, {b, a}); }
 

@@ -54,6 +54,9 @@ Node* place(auto& parent, Node* child, Point position, int64_t z = 0) {
 /// Skips null.
 void setVisible(std::initializer_list<CCNode*> nodes, bool visible);
 
+/// The seconds of half a breath, drawn anew.
+double breath();
+
 /// The endless breathing of a button that invites a tap, between the scales (a, b) and (b, a). Each has
 /// its own pace, so that neighbours do not breathe in step.
 CCAction* pulse(float a, float b);

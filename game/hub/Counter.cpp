@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/actions/Storyboard.h"
+#include "engine/render/textures/CCTexture2D.h"
 #include "game/common/Keys.h"
 #include "game/common/Nodes.h"
 #include "game/common/Sounds.h"

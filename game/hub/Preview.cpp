@@ -33,7 +33,7 @@ void addButtons(Hub& hub, CCSprite& popup, double playY) {
   Preview& preview = hub.preview;
   preview.PopupCloseButton = CCMenuItemImage::itemWithNormalImage(
       "ButtonXMap.png", "ButtonXMap.png", {[&hub] { pushClosePopupDelay(hub); }, "pushClosePopupDelay"});
-  preview.PopupPlayButton = frameButton("Button_Play.png", &hub, SELECTOR(Hub, pushStartLevel));
+  preview.PopupPlayButton = fileButton("Button_Play.png", &hub, SELECTOR(Hub, pushStartLevel));
   preview.PopupCloseButton->setPosition(hub.fromCentreOf(popup, 136, 121));
   preview.PopupPlayButton->setPosition(hub.fromCentreOf(popup, 0, playY));
   preview.PopupCloseButton->runAction(pulse(1.04f, 0.96f));

@@ -5,7 +5,7 @@
 
 namespace tib::worldmap {
 
-XXvoid HeadPlacement::consider(MapScene& map, Point cell) {
+void HeadPlacement::consider(MapScene& map, Point cell) {
   const Progress& progress = map.progress;
   const int level = map.land.number(cell);
   const auto start = [&] { map.markers.playersHead->setPosition(map.land.pathCentre(cell)); };

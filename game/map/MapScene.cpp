@@ -83,7 +83,7 @@ bool MapScene::init() {
   startProgramme(*this);
   offerRating(*this);
   if (edition.hasTournament()) addTournamentButton(*this);
-  offerStartGift(*this);
+  if (!overlays.eventMenu) MyNavigationController::current()->offerStartGift(this);
   becomeSharedInstance();
   return true;
 }

@@ -11,11 +11,9 @@
 #include "game/hub/Shops.h"
 #include "game/map/Launch.h"
 #include "game/menu/StoryLayer.h"
-#include "game/popups/dailyRewardedGift.h"
 #include "game/popups/eventPopup.h"
 #include "game/popups/ratePopup.h"
 #include "game/popups/socialPopup.h"
-#include "game/shell/MyNavigationController.h"
 
 namespace tib::worldmap {
 namespace {
@@ -23,7 +21,6 @@ namespace {
 constexpr int ratingOverMap = 2;
 /// After this kind of social popup the map stays as it is.
 constexpr int lastingSocialPopup = 5;
-constexpr double startGiftInterval = 12 * 3600;
 
 void calmFingers(MapScene& map) {
   map.forgetFingers();
@@ -95,15 +92,6 @@ void offerRating(MapScene& map) {
   if (!key::mapSceneRateIt.exists()) key::mapSceneRateIt.set("TRUE");
   map.overlays.rateItBool = key::mapSceneRateIt.asText() == "TRUE";
   createFacebookMenu(map);
-}
-
-void offerStartGift(MapScene& map) {
-  if (map.overlays.eventMenu || key::startWithReward.asInt() != 1) return;
-  if (!MyNavigationController::current()->rewardVideoReady()) return;
-  key::startWithReward.set(0);
-  if (key::savedDateReward.secondsSince() >= startGiftInterval) {
-    map.addChild(dailyRewardedGift::newDailyRewardedGift(), 9999);
-  }
 }
 
 }  // namespace tib::worldmap

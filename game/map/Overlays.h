@@ -19,7 +19,5 @@ void socialPopupDidClose(MapScene& map, int type);
 
 /// A button on every arrival, until it has been used once.
 void offerRating(MapScene& map);
-/// The gift for coming back after half a day.
-void offerStartGift(MapScene& map);
 
 }  // namespace tib::worldmap

@@ -66,14 +66,14 @@ void MyNavigationController::resumeGame() {
   if (showsGame()) director->startAnimation();
 }
 
-void MyNavigationController::offerStartGift() {
+void MyNavigationController::offerStartGift(CCNode* host) {
   if (key::startWithReward.asInt() != 1 || !rewardVideoReady()) return;
   key::startWithReward.set(0);
   const int secondsAway = truncated(key::savedDateReward.secondsSince());
   logProgress("ZeitdifferenzB {} {}", secondsAway, startGiftSeconds);
-  CCScene* scene = CCDirector::sharedDirector()->runningScene();
-  if (secondsAway < startGiftSeconds || !scene) return;
-  if (CCNode* gift = routes().startGift()) scene->addChild(gift, startGiftZ);
+  if (!host) host = CCDirector::sharedDirector()->runningScene();
+  if (secondsAway < startGiftSeconds || !host) return;
+  if (CCNode* gift = routes().startGift()) host->addChild(gift, startGiftZ);
 }
 
 void MyNavigationController::rateApp(int64_t storeItem) {

@@ -46,7 +46,8 @@ public:
   /// Opens the store page of an item.
   void rateApp(int64_t storeItem);
   /// Disarms the start gift once a video is ready, and shows it if it was armed long enough ago.
-  void offerStartGift();
+  /// It opens over `host`, or else over the running scene.
+  void offerStartGift(CCNode* host = nullptr);
 
   // Banners and interstitials.
 

@@ -5,15 +5,14 @@
 #include "tools/bake/levels/LevelJobs.h"
 #include "tools/bake/sound/SoundJobs.h"
 #include "tools/bake/text/TextJobs.h"
+#include "tools/bake/worldmap/WorldMapJobs.h"
 
 namespace tib::bake {
 
 std::vector<Kind> allKinds() {
   return {
-      {"art", planArt},
-      {"levels", planLevels},
-      {"sound", planSound},
-      {"text", planText},
+      {"art", planArt},   {"levels", planLevels},      {"sound", planSound},
+      {"text", planText}, {"worldmap", planWorldMaps},
   };
 }
 
