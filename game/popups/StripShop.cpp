@@ -47,14 +47,15 @@ Size wholeWindowInPixels() {
 
 Point locationOf(const Touch* touch) { return CCDirector::sharedDirector()->convertTouchToGL(touch); }
 
-}  // namespace
-
+/// The band, in pixels.
 Rect shopScissorBox(const Device& device, const Layout& layout, bool duskvale, Size windowPixels) {
   const double margins =
       bandMargin(device, layout, duskvale, windowPixels) * pixelsPerMarginUnit(device, layout, duskvale);
   return {std::trunc(margins / 2), 0, std::trunc(windowPixels.width - margins),
           std::trunc(windowPixels.height)};
 }
+
+}  // namespace
 
 ScrollingScreen* liveStripShop() {
   if (auto* shop = dynamic_cast<ScrollingScreen*>(coinPopup::sharedInstance())) return shop;

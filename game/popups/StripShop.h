@@ -5,8 +5,6 @@
 
 namespace tib {
 
-struct Device;
-
 /// A shop with more on offer than its frame can show. The goods stand on a strip that the player drags
 /// sideways, and the shop is drawn only inside an upright band in the middle of the screen.
 class StripShop : public Popup, public ScrollingScreen {
@@ -35,9 +33,6 @@ private:
   Ref<CCSprite> _strip;
   Point currentMapLocation;  ///< Where any finger was last seen.
 };
-
-/// The band, in pixels of a window of `windowPixels`.
-Rect shopScissorBox(const Device& device, const Layout& layout, bool duskvale, Size windowPixels);
 
 /// The shop to which menus pass their drags: the coin shop, else the costume shop, else null.
 ScrollingScreen* liveStripShop();

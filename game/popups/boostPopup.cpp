@@ -97,11 +97,6 @@ void boostPopup::addRow(int pack) {
 
 int boostPopup::priceOfPack(int pack) const { return goodsOf(globalBoost).prices[pack].amount(); }
 
-void boostPopup::cleanup() {
-  resignSharedInstance();
-  Popup::cleanup();
-}
-
 void boostPopup::buyBoost(CCMenuItem* button) {
   if (isClosing()) return;
   const int pack = static_cast<int>(button->tag());

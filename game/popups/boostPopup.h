@@ -7,11 +7,10 @@
 namespace tib {
 
 /// Sells one kind of boost in packs of 3, 9 and 18. The screen beneath stores what is bought.
-class boostPopup : public Popup, public SharedInstance<boostPopup> {
+class boostPopup : public Findable<SharedInstance<boostPopup>> {
 public:
   static boostPopup* newgameBoostPopup(Boost boost);
   bool initWithBoost(Boost boost);
-  void cleanup() override;
   void pushClosePopup() override;
 
 private:

@@ -85,11 +85,6 @@ bool characterPopup::init() {
   return true;
 }
 
-void characterPopup::cleanup() {
-  resignSharedInstance();
-  StripShop::cleanup();
-}
-
 void characterPopup::pushCharacter(CCMenuItem* button) {
   logProgress("pushCharacter {}", button->tag());
   CostumeCard& card = cards[button->tag() - 1];

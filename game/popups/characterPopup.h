@@ -9,11 +9,10 @@
 namespace tib {
 
 /// The costume shop: a tap on a card buys its costume, puts it on or takes it off.
-class characterPopup : public StripShop, public SharedInstance<characterPopup> {
+class characterPopup : public Findable<SharedInstance<characterPopup>, StripShop> {
 public:
   static characterPopup* newCharacterPopup() { return create<characterPopup>(); }
   bool init() override;
-  void cleanup() override;
   void pushClosePopup() override;
 
 private:
