@@ -62,6 +62,8 @@ double breath();
 CCAction* pulse(float a, float b);
 /// The same between any two scales.
 CCAction* pulseBetween(Point first, Point second);
+/// Endless swelling, alike in both directions.
+inline CCAction* throb(float from, float to) { return pulseBetween({from, from}, {to, to}); }
 
 /// Rays of light that turn behind a prize.
 struct Glow {

@@ -1,22 +1,15 @@
 #include "game/hub/Lives.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
-#include <cmath>
 
 #include "game/common/Keys.h"
+#include "game/common/Lives.h"
 #include "game/common/Nodes.h"
 #include "game/hub/Shops.h"
 #include "game/hub/Widgets.h"
 
 namespace tib::hub {
 namespace {
-
-constexpr int lastFreeLevel = 4;
-constexpr int unlimitedSeconds = 86400;
-constexpr int refillMinutes = 30;
-constexpr int duskRefillMinutes = 5;
 
 Rect heartCell(const Hub& hub, bool full) { return Rect(full ? 85 : 0, 0, 85, 85) * hub.layout.iPadFactor; }
 
@@ -62,8 +55,8 @@ CCLabelTTF* addInfinitySign(Hub& hub, float width) {
 
 void showUnlimitedTime(Hub& hub, int seconds) {
   CCLabelTTF* sign = addInfinitySign(hub, 0.8f);
-  const std::string text = seconds > 3600 ? fmt::format("{}h", seconds / 3600) : minutesAndSeconds(seconds);
-  place(*sign, clockLabel(hub, text, 14.5), hub.scaled(39, hub.style.unlimitedTimeY), 12);
+  place(*sign, clockLabel(hub, unlimitedTimeText(seconds), 14.5), hub.scaled(39, hub.style.unlimitedTimeY),
+        12);
   sign->setPosition(clockPosition(hub, 36, hub.style.unlimitedSignDrop));
   hub.schedule(SELECTOR(Hub, sekundenTick), 1);
 }
@@ -91,10 +84,9 @@ void grantLife(Lives& lives, int minutes) {
 /// Grants a life for every interval that has passed. Answers whether more are still to come.
 bool refill(Hub& hub) {
   Lives& lives = hub.lives;
-  const int minutes = hub.edition.dusk() ? duskRefillMinutes : refillMinutes;
+  const int minutes = refillMinutes(hub.edition);
   while (lives.iHerzLifes < availableHearts) {
-    const int elapsed = std::max(truncated(key::livesRefillStart.secondsSince()), 0);
-    if (elapsed == 0) key::livesRefillStart.setToNow();
+    const int elapsed = refillSecondsElapsed();
     if (elapsed <= 60 * minutes) {
       lives.Zeitdifferenz = std::max(60 * minutes - elapsed, 1);
       return true;
@@ -103,16 +95,6 @@ bool refill(Hub& hub) {
   }
   if (hub.style.cutsSurplusLives) lives.iHerzLifes = availableHearts;
   return false;
-}
-
-/// Ends the period when it is over.
-int unlimitedSecondsLeft(Lives& lives) {
-  const int left = truncated(unlimitedSeconds - std::trunc(key::unlimitedHeartsStart.secondsSince()));
-  if (left <= 0) {
-    key::unlimitedHearts.set(false);
-    lives.unlimited = false;
-  }
-  return left;
 }
 
 }  // namespace
@@ -144,9 +126,10 @@ void setLivesVisible(Hub& hub, bool visible) {
 
 void refreshLives(Hub& hub) {
   Lives& lives = hub.lives;
-  const bool areFree = hub.iLevel <= lastFreeLevel && !hub.edition.dusk();
+  const bool areFree = livesAreFree(hub.edition, hub.iLevel);
   lives.iHerzLifes = areFree || lives.unlimited ? availableHearts : std::max(key::lives.asInt(), 0);
-  const int unlimitedLeft = lives.unlimited ? unlimitedSecondsLeft(lives) : 0;
+  const int unlimitedLeft = lives.unlimited ? unlimitedSecondsLeft() : 0;
+  lives.unlimited = unlimitedLeft > 0;
 
   removeClock(hub);
   if (lives.unlimited) {
@@ -171,7 +154,7 @@ void tickLives(Hub& hub) {
   // An open popup may have added lives since the clock was started.
   lives.iHerzLifes = key::lives.asInt();
   // In duskvale this lands in the future, which the refresh takes for now.
-  if (lives.iHerzLifes < availableHearts) grantLife(lives, refillMinutes);
+  if (lives.iHerzLifes < availableHearts) grantLife(lives, longestRefillMinutes);
   refreshLives(hub);
 }
 

@@ -75,14 +75,6 @@ void playOpenSound(const Hub& hub) {
   playEffect("open.caf");
 }
 
-CCAction* throb(float from, float to) {
-  const double in = breath();
-  const double out = breath();
-  return forever(sequence(scaleTo(in, from), scaleTo(out, to)));
-}
-
-std::string minutesAndSeconds(int seconds) { return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60); }
-
 Rect potCell(const Hub& hub, int index) {
   const double side = hub.layout.tileSize * (hub.edition.dusk() ? 1.5 : 1);
   return {index * side, 0, side, side};

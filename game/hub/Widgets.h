@@ -55,12 +55,6 @@ void showNotice(Hub& hub, CCNode& parent, std::string_view file, Point position,
 /// The sound of a popup that opens.
 void playOpenSound(const Hub& hub);
 
-/// Endless swelling between two scales, at a pace of its own.
-CCAction* throb(float from, float to);
-
-/// "mm:ss", with minutes beyond 59.
-std::string minutesAndSeconds(int seconds);
-
 /// The pot of gold in "GoldKiste.png"; duskvale has a medal beside it.
 Rect potCell(const Hub& hub, int index = 0);
 

@@ -3,19 +3,14 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <bit>
 
 #include "game/common/Keys.h"
 #include "game/common/Nodes.h"
+#include "game/common/PotCodes.h"
 #include "game/map/Progress.h"
 
 namespace tib::worldmap {
 namespace {
-
-/// For each pot code, a bit for each pot.
-constexpr unsigned potsOfCode[] = {0b000, 0b001, 0b011, 0b111, 0b010, 0b100, 0b110, 0b101};
-/// Added to an alternative level's code.
-constexpr int medalMark = 10;
 
 /// Duskvale's levels that have a second version, in the order of "altLevelArray".
 constexpr int alternativeLevels[] = {2, 3, 14, 32, 33};
@@ -23,23 +18,9 @@ constexpr int alternativeSlots = 10;
 /// Duskvale's first worlds, with their alternative levels.
 constexpr int duskLevelsPerBonus[] = {12, 11, 10, 12, 10, 10};
 
-constexpr SaveKey tutorialCodes[] = {key::tutLevelA, key::tutLevelB, key::tutLevelC, key::tutLevelD,
-                                     key::tutLevelE};
-
-bool isKnown(int code) { return code >= 0 && code < std::ssize(potsOfCode); }
-
-int64_t potCount(int code) { return isKnown(code) ? std::popcount(potsOfCode[code]) : code; }
-
 Haul alternativeHaul(int index) {
   const int stored = key::alternativePotCodes.intAt(index);
   return stored >= medalMark ? Haul{stored - medalMark, true} : Haul{stored, false};
-}
-
-int64_t potsOfLevels(int first, int count) {
-  const int stored = static_cast<int>(key::potCodes.value().asArray().size());
-  int64_t sum = 0;
-  for (int i = first; i < first + std::min(count, stored); ++i) sum += potCount(key::potCodes.intAt(i));
-  return sum;
 }
 
 int64_t potsTowards(const MapScene& map, int bonus) {
@@ -68,9 +49,8 @@ void recountWorlds(MapScene& map) {
 }
 
 int allPots(const MapScene& map) {
-  int64_t sum = potsOfLevels(0, map.progress.maxLevels);
+  int64_t sum = potsOfLevels(0, map.progress.maxLevels) + potsOfTutorial();
   for (int i = 0; i < alternativeSlots; ++i) sum += potCount(alternativeHaul(i).potCode);
-  for (const SaveKey code : tutorialCodes) sum += potCount(code.asInt());
   return truncated(static_cast<double>(sum));
 }
 
@@ -94,7 +74,7 @@ void addSpecialTiles(const MapScene& map, CCNode& panel) {
 
 }  // namespace
 
-bool Haul::has(int pot) const { return !isKnown(potCode) || (potsOfCode[potCode] >> pot & 1) != 0; }
+bool Haul::has(int pot) const { return codeHasPot(potCode, pot); }
 
 Haul haulOf(int level, bool isAlternative) {
   if (isTutorial(level)) {

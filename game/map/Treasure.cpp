@@ -2,6 +2,7 @@
 
 #include "engine/core/actions/Storyboard.h"
 #include "game/common/Keys.h"
+#include "game/common/Lives.h"
 #include "game/common/Nodes.h"
 #include "game/common/Sounds.h"
 #include "game/common/Wallet.h"
@@ -76,7 +77,7 @@ void addBag(MapScene& map, Point cell) {
   const int left = elapsed < 0 || elapsed > kind.seconds ? kind.seconds : kind.seconds - elapsed;
   const Point position = map.fromCentreOf(sprite, 0, map.edition.dusk() ? -21 : -11);
   map.treasure.bags[index] = {
-      &sprite, addCaption(map, sprite, hub::minutesAndSeconds(left), hub::bold(19.5), position, 1), left};
+      &sprite, addCaption(map, sprite, minutesAndSeconds(left), hub::bold(19.5), position, 1), left};
   if (index == 1) map.schedule(SELECTOR(MapScene, sekundenTickSchatz), 1);
 }
 
@@ -89,7 +90,7 @@ void tickBags(MapScene& map) {
     if (!bag.sprite) continue;
     if (--bag.schatzDifferenz < 0) bag.sprite->setVisible(false);
     // Each new text is a new texture.
-    if (bag.sprite->visible()) bag.schatzTimeLabel.setString(hub::minutesAndSeconds(bag.schatzDifferenz));
+    if (bag.sprite->visible()) bag.schatzTimeLabel.setString(minutesAndSeconds(bag.schatzDifferenz));
   }
 }
 

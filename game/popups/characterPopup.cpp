@@ -4,6 +4,7 @@
 
 #include "game/common/Keys.h"
 #include "game/common/Nodes.h"
+#include "game/common/PotCodes.h"
 #include "game/common/Screens.h"
 #include "game/common/Sounds.h"
 #include "game/popups/Prices.h"
@@ -17,33 +18,15 @@ namespace {
 constexpr Costume wornOrder[] = {Costume::original, Costume::super, Costume::girl,   Costume::kid,
                                  Costume::robot,    Costume::angel, Costume::zombie, Costume::pirate};
 
-/// A level's entry also tells which of its three pots were found.
-int potsOfCode(int code) {
-  if (code == 4 || code == 5) return 1;
-  return code == 6 || code == 7 ? 2 : code;
-}
+int64_t potsCollected() { return potsOfLevels(0, key::maxLevels.asInt()) + potsOfTutorial(); }
 
-/// The sum of what `worth` makes of the first `count` entries of a saved array.
-int sumOver(SaveKey array, int count, auto&& worth) {
-  const int stored = static_cast<int>(array.value().asArray().size());
-  int sum = 0;
-  for (int i = 0; i < std::min(count, stored); ++i) sum += worth(array.intAt(i));
-  return sum;
-}
-
-int potsCollected() {
-  int pots = sumOver(key::potCodes, key::maxLevels.asInt(), potsOfCode);
-  for (const SaveKey level :
-       {key::tutLevelA, key::tutLevelB, key::tutLevelC, key::tutLevelD, key::tutLevelE}) {
-    pots += potsOfCode(level.asInt());
-  }
-  return pots;
-}
-
-int medalsCollected() {
-  constexpr int sideLevels = 6;
-  return sumOver(key::medals, key::maxLevels.asInt(), std::identity()) +
-         sumOver(key::alternativePotCodes, sideLevels, [](int code) { return code > 9 ? 1 : 0; });
+int64_t medalsCollected() {
+  constexpr int alternativeLevels = 6;
+  const int levels = std::min<int>(key::maxLevels.asInt(), std::ssize(key::medals.value().asArray()));
+  int64_t medals = 0;
+  for (int i = 0; i < levels; ++i) medals += key::medals.intAt(i);
+  for (int i = 0; i < alternativeLevels; ++i) medals += key::alternativePotCodes.intAt(i) >= medalMark;
+  return medals;
 }
 
 void grantEarnedCostumes(int collected) {
@@ -68,7 +51,7 @@ bool characterPopup::init() {
     loadSheet("ShopCharacters.plist");
   }
   logProgress("starte Character popup;");
-  const int collected = edition.dusk() ? medalsCollected() : potsCollected();
+  const int collected = truncated(static_cast<double>(edition.dusk() ? medalsCollected() : potsCollected()));
   grantEarnedCostumes(collected);
 
   addShopFrames("popupCharacter.png", "popupCoinsA.png", {}, 10);

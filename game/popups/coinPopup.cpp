@@ -41,9 +41,6 @@ std::string_view productCode(int64_t tag, bool inGems) {
   return dealCode;
 }
 
-/// Like `pulse`, but in both directions alike.
-CCAction* throb(double from, double to) { return pulseBetween({from, from}, {to, to}); }
-
 bool showsAds() { return key::adsEnabled.asInt() == 1; }
 
 }  // namespace

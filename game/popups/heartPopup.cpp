@@ -3,6 +3,7 @@
 #include "engine/render/labels/CCLabelBMFont.h"
 #include "engine/render/labels/CCLabelTTF.h"
 #include "game/common/Keys.h"
+#include "game/common/Lives.h"
 #include "game/common/Nodes.h"
 #include "game/common/Screens.h"
 #include "game/common/Sounds.h"
@@ -18,9 +19,6 @@ namespace {
 constexpr int packOfLives = 5;
 constexpr Price packPrice{24, 2399, 749};
 constexpr Price unlimitedPrice{149, 14999, 4999};
-constexpr int unlimitedSeconds = 86400;
-/// Up to this level a death costs no life, except in duskvale.
-constexpr int lastFreeLevel = 4;
 
 // The opacities of a buy button that is not on offer.
 constexpr uint8_t pointless = 50;
@@ -34,13 +32,10 @@ void addLives(int count) { key::lives.setAsText(truncated(key::lives.asInt() + s
 
 /// Negative when the life is overdue.
 int secondsToNextLife(const Edition& edition) {
-  const int elapsed = truncated(key::livesRefillStart.secondsSince());
+  const int elapsed = refillSecondsElapsed();
   logProgress("++++++++++++ Zeitdifferenz : {}", elapsed);
-  if (elapsed < 0) key::livesRefillStart.setToNow();
-  return (edition.dusk() ? 5 : 30) * 60 - std::max(elapsed, 0);
+  return 60 * refillMinutes(edition) - elapsed;
 }
-
-std::string minutesAndSeconds(int seconds) { return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60); }
 
 std::string_view switchPicture() {
   return key::notificationEnabled.asBool() ? "ButtonEnabled.png" : "ButtonDisabled.png";
@@ -111,16 +106,12 @@ void heartPopup::arrangeOffers() {
 
 void heartPopup::calculateHearts() {
   unschedule(SELECTOR(heartPopup, sekundenTick));
-  const int unlimitedLeft =
-      truncated(unlimitedSeconds - std::trunc(key::unlimitedHeartsStart.secondsSince()));
-  if (unlimited && unlimitedLeft <= 0) {
-    unlimited = false;
-    key::unlimitedHearts.set(false);
-  }
+  const int unlimitedLeft = unlimited ? unlimitedSecondsLeft() : 0;
+  unlimited = unlimitedLeft > 0;
 
   if (unlimited) {
     showUnlimitedTime(unlimitedLeft);
-  } else if (key::highestLevel.asInt() <= lastFreeLevel && !edition.dusk()) {
+  } else if (livesAreFree(edition, key::highestLevel.asInt())) {
     showTime("∞", 23, 0.95f);
     heartTimeLeftLabel->runAction(pulse(1.04f, 0.96f));
   } else {
@@ -143,8 +134,8 @@ void heartPopup::showUnlimitedTime(int seconds) {
   showTime("∞", 23, 0.95f);
   heartTimeLeftLabel->setPosition(at(21, 60));
   heartTimeLeftLabel->setCascadeOpacityEnabled(true);
-  const std::string left = seconds > 3600 ? fmt::format("{}h", seconds / 3600) : minutesAndSeconds(seconds);
-  place(*heartTimeLeftLabel, CCLabelTTF::labelWithString(left, font, 14.5 * layout.iPadFactor),
+  place(*heartTimeLeftLabel,
+        CCLabelTTF::labelWithString(unlimitedTimeText(seconds), font, 14.5 * layout.iPadFactor),
         layout.scaled(37, 13.5), 12);
   schedule(SELECTOR(heartPopup, sekundenTick), 1);
 }
