@@ -149,6 +149,12 @@ public:
   void updateCoins() override;
   void updateCoinsReward() override;
 
+  // Its timers.
+
+  void tick();
+  void TimePoints();
+  void makeScreenForVideo();
+
 private:
   std::unique_ptr<Gui> _gui;
 };

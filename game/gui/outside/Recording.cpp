@@ -1,0 +1,136 @@
+#include "engine/core/director/CCDirector.h"
+#include "engine/render/textures/CCRenderTexture.h"
+#include "engine/render/textures/CCTextureCache.h"
+#include "game/gui/Widgets.h"
+#include "game/gui/outside/Outside.h"
+#include "platform/host/Device.h"
+
+namespace tib {
+namespace {
+
+constexpr int killPictureStart = 145;
+constexpr int killPictureFrame = 160;
+constexpr int framesBetweenPictures = 1800;
+constexpr double previewSide = 284;
+/// One key serves, because each picture takes the last one out of the cache.
+constexpr std::string_view previewKey = "level preview";
+
+void showRecordButton(const Gui& gui) { setPicture(*gui.shared.Button_Record, recordPicture(gui)); }
+
+void stopAndKeep(Gui& gui, bool presents) {
+  ScreenRecorder::shared().stopRecording([layer = Ref(&gui.layer), presents](RecordingPreview* preview) {
+    if (!preview || layer->state().course.hasLeft) return;
+    layer->state().video.globalPreviewViewController = preview;
+    if (presents) preview->present();
+  });
+}
+
+void startScreenRecording(Gui& gui) {
+  if (!gui.video.recording) return stopAndKeep(gui, true);
+  ScreenRecorder::shared().startRecording([layer = Ref(&gui.layer)](bool started) {
+    Gui& gui = layer->state();
+    if (gui.course.hasLeft || !gui.video.recording) return;
+    started ? layer->scheduleOnce(SELECTOR(gameGUI, makeScreenForVideo), 1.0) : pushRecord(gui);
+  });
+}
+
+void showScreenRecording(Gui& gui) {
+  click();
+  if (gui.video.globalPreviewViewController) gui.video.globalPreviewViewController->present();
+}
+
+/// The larger phones draw more than the logical window's points.
+Size pictureSize(const Gui& gui) {
+  if (gui.layout.isTablet) return gui.layout.size();
+  const double pixels = CCDirector::sharedDirector()->winSizeInPixels().width;
+  return gui.layout.size() * (pixels == 1624 ? 1.175 : pixels == 1472 ? 1.3 : pixels == 1334 ? 1.2 : 1);
+}
+
+Image drawLevel(const Gui& gui) {
+  const Size size = pictureSize(gui);
+  CCRenderTexture* canvas =
+      CCRenderTexture::renderTextureWithWidth(truncated(size.width), truncated(size.height));
+  gui.layer.setVisible(gui.video.screenCounter != 0 && !gui.video.recording);
+  canvas->beginWithClear(0, 0, 0, 1);
+  gui.layer.parent()->visit();
+  canvas->end();
+  gui.layer.setVisible(true);
+  return canvas->getUIImage();
+}
+
+}  // namespace
+
+bool hasScreenRecorder() { return leadingInteger(Device::current().systemVersion) >= 9; }
+
+std::string recordPicture(const Gui& gui) {
+  return gui.skinned(gui.video.recording ? "stopRecord" : "startRecord");
+}
+
+void pushRecord(Gui& gui) {
+  if (!gui.course.Intro) click();
+  gui.video.recording = !gui.video.recording;
+  showRecordButton(gui);
+  startScreenRecording(gui);
+}
+
+void stopScreenRecording(Gui& gui) { stopAndKeep(gui, false); }
+
+void stopRecordBreak(Gui& gui) {
+  if (!std::exchange(gui.video.recording, false)) return;
+  showRecordButton(gui);
+  stopScreenRecording(gui);
+}
+
+void makeScreenForVideo(Gui& gui) {
+  Gui::Video& video = gui.video;
+  // An end panel is showing the last picture.
+  if (video.videoFrame) return;
+  CCDirector::sharedDirector()->setNextDeltaTimeZero(true);
+  video.img = drawLevel(gui);
+  dismiss(video.videoPreviewSprite);
+  CCTextureCache::sharedTextureCache()->removeTextureForKey(previewKey);
+  CCSprite* picture = CCSprite::spriteWithCGImage(&*video.img, previewKey);
+  if (!picture) return;
+  video.videoPreviewSprite = gui.add(picture, {-gui.W() / 2, gui.H() / 2}, 10);
+  picture->setScale(0.2f * gui.t());
+  picture->setVisible(false);
+}
+
+void watchForKills(Gui& gui) {
+  Gui::Video& video = gui.video;
+  if (video.recording) return;
+  const bool hasKilled = std::exchange(video.killsSeen, gui.counters.iAllKills) != gui.counters.iAllKills;
+  if (hasKilled && video.screenDelay <= 0) {
+    video.screenCounter = killPictureStart;
+    video.screenDelay = framesBetweenPictures;
+  }
+  if (video.screenCounter != 0 && ++video.screenCounter == killPictureFrame) {
+    makeScreenForVideo(gui);
+    video.screenCounter = 0;
+  }
+  if (video.screenDelay > 0) --video.screenDelay;
+}
+
+CCMenuItem* showVideoPreview(Gui& gui, Point position, int64_t frameZ, int64_t buttonZ) {
+  Gui::Video& video = gui.video;
+  video.videoFrame = gui.add(fileSprite("videoFrame.png"), position, frameZ);
+  video.videoFrame->setScale(1.1f);
+  if (CCSprite* picture = video.videoPreviewSprite) {
+    picture->setPosition(position);
+    picture->setVisible(true);
+    picture->setScale(0.38f * gui.t());
+    picture->setTextureRect(
+        {gui.layout.centre() - Point(previewSide, previewSide) / 2, {previewSide, previewSide}});
+  } else {
+    video.emptyPreview = gui.add(fileSprite("videoFrameEmpty.png"), position, 10);
+  }
+
+  CCMenuItem* play = button("buttonPlayShare.png", GUI_ACTION(gui, showScreenRecording));
+  video.buttonPlayShareMenu = addButton(gui.layer, play, position, buttonZ);
+  play->runAction(forever(
+      sequence(delay(1.5), easeInOut(scaleTo(0.2, 1.3f), 2), easeInOut(scaleTo(0.2, 1.2f), 2), delay(1.5))));
+  appear({video.videoFrame, video.videoPreviewSprite, video.emptyPreview, play});
+  return play;
+}
+
+}  // namespace tib
