@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/common/Keys.h"
+#include "game/common/Lives.h"
 #include "game/gui/display/Display.h"
 #include "platform/services/Analytics.h"
 
@@ -10,7 +11,6 @@ namespace tib {
 namespace {
 
 constexpr int tutorialSteps = 5;
-constexpr int lastBeginnersLevel = 4;
 constexpr int bonusLevelSeconds = 45;
 /// For where the player is meant to stop and think, or to fight.
 constexpr int generousSeconds = 350;
@@ -122,7 +122,7 @@ bool adsAreOn() { return key::adsEnabled.asInt() == 1; }
 bool isFirstTutorial() { return key::tutorialVar.asInt() == 1 && !key::tutorialFinish.asBool(); }
 
 bool livesAreCharged(const Gui& gui) {
-  return (key::highestLevel.asInt() > lastBeginnersLevel || gui.dusk()) && !key::unlimitedHearts.asBool();
+  return !livesAreFree(gui.edition, key::highestLevel.asInt()) && !key::unlimitedHearts.asBool();
 }
 
 int chargeLife(const Gui& gui) {

@@ -43,7 +43,7 @@ void buildProgressBar(Gui& gui) {
   display.progressHead->setScale(
       static_cast<float>(19 * gui.t() / display.progressHead->contentSize().height));
 
-  display.mapFlagPole = frameSprite("mapFlagPole.png");
+  display.mapFlagPole = frameSprite("FlagPlanted.png");
   addSliding(gui, display.mapFlagPole, gui.fromTopLeft(72, 84), gui.scaled(0, 130));
   setVisible({display.progressFlag, display.mapFlagPole}, false);
 

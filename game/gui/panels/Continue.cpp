@@ -1,17 +1,16 @@
 #include "engine/world/sound/SimpleAudioEngine.h"
+#include "game/common/Wallet.h"
 #include "game/gui/Saving.h"
 #include "game/gui/Widgets.h"
 #include "game/gui/display/Display.h"
 #include "game/gui/panels/Panels.h"
 #include "game/popups/characterPopup.h"
 #include "game/shell/MyNavigationController.h"
-#include "platform/services/Analytics.h"
 
 namespace tib {
 namespace {
 
 constexpr int forwardPrice = 18;
-constexpr int firstLevelWithVideos = 7;
 constexpr int forwardHint = 7;
 
 /// Opens the coin shop instead when the gems do not suffice.
@@ -56,10 +55,7 @@ void buyContinue(Gui& gui) {
   const int price = continuePrice(gui.counters.iHerz == 3 ? 0 : key::timeTries.asInt());
   if (!pay(gui, gui.dusk() ? 0 : price)) return;
   rewindWithBoosts(gui);
-  if (!key::analyticsTestUser.asBool()) return;
-  logAnalyticsEvent("spend_virtual_currency", {{"item_name", "Booster TimeBack"},
-                                               {"virtual_currency_name", "Gems"},
-                                               {"value", gui.dusk() ? forwardPrice : price}});
+  wallet::logSpending("Booster TimeBack", gui.dusk() ? forwardPrice : price);
 }
 
 void openCostumeShop(Gui& gui) {

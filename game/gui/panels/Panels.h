@@ -70,7 +70,6 @@ void pushNext(Gui& gui);
 
 /// Which pots were found, as the save keeps it. It is no bit mask.
 int potPatternCode(const std::array<bool, 3>& pots);
-int potCountForCode(int code);
 void gewonnen(Gui& gui);
 
 // WonPanel.cpp

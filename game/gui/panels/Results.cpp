@@ -2,6 +2,7 @@
 
 #include "engine/world/sound/SimpleAudioEngine.h"
 #include "game/common/Boosts.h"
+#include "game/common/PotCodes.h"
 #include "game/gui/Saving.h"
 #include "game/gui/Widgets.h"
 #include "game/gui/display/Display.h"
@@ -13,17 +14,13 @@ namespace tib {
 namespace {
 
 constexpr int fastFinishSeconds = 211;
-/// Added to an alternative level's pot code once its medal is won.
-constexpr int medalMark = 10;
 
 /// A run with as many pots as the best one replaces its pattern.
-int betterCode(int stored, int code) {
-  return potCountForCode(stored) <= potCountForCode(code) ? code : stored;
-}
+int betterCode(int stored, int code) { return potCount(stored) <= potCount(code) ? code : stored; }
 
 void recordTutorial(int step, int code) {
-  constexpr SaveKey keys[] = {key::tutLevelA, key::tutLevelB, key::tutLevelC, key::tutLevelD, key::tutLevelE};
-  keys[step - 1].set(betterCode(keys[step - 1].asInt(), code));
+  const SaveKey best = tutorialCodes[step - 1];
+  best.set(betterCode(best.asInt(), code));
 }
 
 void recordAlternative(int level, int code) {
@@ -42,10 +39,7 @@ void recordLevel(const Gui& gui, int code) {
 }
 
 void recordPotTotals() {
-  constexpr int levelsOnRecord = 320;
-  const int levels = std::min(key::maxLevels.asInt(), levelsOnRecord);
-  int total = 0;
-  for (int i = 0; i < levels; ++i) total += potCountForCode(key::potCodes.intAt(i));
+  const int64_t total = potsOfLevels(0, key::maxLevels.asInt());
   slot(1).allGold.set(total);
   if (total > key::totalPots.asInt()) key::totalPots.set(total);
 }
@@ -54,7 +48,7 @@ void recordResults(const Gui& gui) {
   const Gui::Run& run = gui.run;
   const int code = potPatternCode(gui.counters.Topf);
   slot(1).points.set(gui.counters.iPunkte);
-  key::newWheelGoldPots.set(potCountForCode(code));
+  key::newWheelGoldPots.set(potCount(code));
   if (run.tutorialLevel != 0) {
     recordTutorial(run.tutorialLevel, code);
   } else {
@@ -89,11 +83,6 @@ void goOnToNextPart(Gui& gui) {
 int potPatternCode(const std::array<bool, 3>& pots) {
   constexpr int codes[] = {0, 1, 4, 2, 5, 7, 6, 3};
   return codes[pots[0] + 2 * pots[1] + 4 * pots[2]];
-}
-
-int potCountForCode(int code) {
-  constexpr int counts[] = {0, 1, 2, 3, 1, 1, 2, 2};
-  return code >= 0 && code < std::ssize(counts) ? counts[code] : code;
 }
 
 void gewonnen(Gui& gui) {

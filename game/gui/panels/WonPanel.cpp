@@ -3,7 +3,6 @@
 #include "game/gui/display/Display.h"
 #include "game/gui/outside/Outside.h"
 #include "game/gui/panels/Panels.h"
-#include "platform/base/Random.h"
 
 namespace tib {
 namespace {
@@ -98,9 +97,7 @@ void addPreview(Gui& gui) {
   for (CCNode* node : {gui.video.videoFrame, gui.video.videoPreviewSprite, gui.video.emptyPreview}) {
     if (node) node->setScale(node->scale() * 0.9f);
   }
-  const double in = 0.75 + randomBelow(100) / 200.0;
-  const double out = 0.75 + randomBelow(100) / 200.0;
-  frame.runAction(forever(sequence(scaleTo(in, 1, 0.99f), scaleTo(out, 0.97f, 0.99f))));
+  frame.runAction(pulseBetween({1, 0.99}, {0.97, 0.99}));
 }
 
 void clearDisplay(Gui& gui) {
