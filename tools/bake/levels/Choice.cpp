@@ -19,6 +19,10 @@ bool suits(const Stretch& stretch, const Recipe& recipe) {
          std::ranges::includes(recipe.features, stretch.features);
 }
 
+bool hasAnyOf(const Stretch& stretch, const std::vector<std::string>& features) {
+  return std::ranges::any_of(features, [&](const auto& name) { return stretch.features.contains(name); });
+}
+
 // A level starts gently, rests after its middle and ends with its test. `progress` runs from 0 to 1.
 double difficultyWave(double progress) {
   constexpr double heights[] = {-1.5, -0.5, 0.3, -0.8, 0.2, 1};
@@ -54,14 +58,13 @@ const Stretch* Chooser::use(const Stretch& stretch) {
 double Chooser::costOf(const Stretch& stretch, const Recipe& recipe, const Wish& wish) {
   const Use& use = _uses[&stretch];
   const double excess = stretch.difficulty - wish.difficulty;
-  const bool showsTheme = std::ranges::any_of(
-      recipe.theme, [&](const auto& feature) { return stretch.features.contains(feature); });
   const bool repeatsIdea =
       wish.previous && !stretch.features.empty() && wish.previous->features == stretch.features;
 
   double cost = excess > 0 ? 3 * excess : -1.5 * excess;
   cost += 0.5 * use.count + 12.0 / std::pow(_level - use.lastLevel, 1.3);
-  if (showsTheme && wish.isThemed) cost -= 8;
+  if (wish.isThemed && hasAnyOf(stretch, recipe.theme)) cost -= 8;
+  if (hasAnyOf(stretch, recipe.setting)) cost -= 5;
   if (repeatsIdea) cost += 2;
   return cost + 2 * Dice(recipe.name + recipe.seed + stretch.name).unit();
 }

@@ -31,6 +31,11 @@ void readTheme(Recipe& recipe, const toml::node& value) {
   addFeatures(recipe, value);
 }
 
+void readSetting(Recipe& recipe, const toml::node& value) {
+  recipe.setting = textsOf(value);
+  addFeatures(recipe, value);
+}
+
 const std::map<std::string_view, KeyReader> keyReaders = {
     {"name", [](Recipe& recipe, const toml::node& value) { recipe.name = textOf(value); }},
     {"edition", readEdition},
@@ -40,6 +45,7 @@ const std::map<std::string_view, KeyReader> keyReaders = {
     {"difficulty", [](Recipe& recipe, const toml::node& value) { recipe.difficulty = numberOf(value); }},
     {"features", addFeatures},
     {"theme", readTheme},
+    {"setting", readSetting},
     {"cast", readCast},
     {"pots", [](Recipe& recipe, const toml::node& value) { recipe.pots = integerOf(value, 0, 3); }},
     {"slopes", [](Recipe& recipe, const toml::node& value) { recipe.hasSlopes = value.value_or(false); }},
