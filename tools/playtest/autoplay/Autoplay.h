@@ -1,0 +1,14 @@
+#pragma once
+
+namespace tib {
+
+class Playtest;
+
+/// Plays the running level to its end, in all its parts, by touches alone and without losing a heart. It
+/// finds the touches by trying them in copies of the game first. Raises unless the level is won.
+void autoplay(Playtest& playtest, bool takesEveryPot);
+
+/// Runs frames until a level other than `previous` has begun and its intro is over. Raises when none does.
+void awaitLevel(Playtest& playtest, const void* previous = nullptr);
+
+}  // namespace tib
