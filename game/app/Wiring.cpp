@@ -3,6 +3,9 @@
 #include "game/common/Routes.h"
 #include "game/common/Screens.h"
 #include "game/map/MapScene.h"
+#include "game/level/gameEngine.h"
+#include "game/level/objects/gameTutorial.h"
+#include "game/level/setup/LevelTileMapHost.h"
 #include "game/menu/MenuScene.h"
 #include "game/popups/StripShop.h"
 #include "game/popups/dailyRewardedGift.h"
@@ -32,6 +35,10 @@ void wireScreens() {
   routes().startGift = dailyRewardedGift::newDailyRewardedGift;
 
   // The level.
+  routes().levelScene = gameEngine::sceneWithState;
+  routes().tutorialHint = gameTutorial::createGameTutorial;
+  static LevelTileMapHost tileMapHost;
+  TileMapHost::install(&tileMapHost);
 }
 
 }  // namespace tib

@@ -7,11 +7,6 @@ namespace {
 
 std::weak_ptr<ControlLocator> offeredLocator;
 
-std::optional<Point> locate(Control control) {
-  const auto locator = offeredLocator.lock();
-  return locator ? (*locator)(control) : std::nullopt;
-}
-
 FingerId fingerOn(Control control) { return {FingerId::Source::key, static_cast<int64_t>(control)}; }
 
 bool isDirection(Control control) { return control == Control::left || control == Control::right; }
@@ -22,6 +17,11 @@ Subscription offerKeyControls(ControlLocator locator) {
   const auto offer = std::make_shared<ControlLocator>(std::move(locator));
   offeredLocator = offer;
   return offer;
+}
+
+std::optional<Point> placeOfControl(Control control) {
+  const auto locator = offeredLocator.lock();
+  return locator ? (*locator)(control) : std::nullopt;
 }
 
 bool KeyFingers::areControlsOnOffer() { return !offeredLocator.expired(); }
@@ -52,7 +52,7 @@ void KeyFingers::update() {
   for (const Control control : allControls) {
     if (!_fingers.isDown(fingerOn(control))) continue;
     const bool held = isDirection(control) ? control == direction : keysOn(control) > 0;
-    if (!held || !locate(control)) _fingers.up({fingerOn(control)});
+    if (!held || !placeOfControl(control)) _fingers.up({fingerOn(control)});
   }
   if (direction) putDown(*direction);
 }
@@ -67,7 +67,8 @@ std::optional<Control> KeyFingers::runningDirection() {
 
 void KeyFingers::putDown(Control control) {
   if (_fingers.isDown(fingerOn(control))) return;
-  if (const std::optional<Point> location = locate(control)) _fingers.down({{fingerOn(control), *location}});
+  if (const std::optional<Point> location = placeOfControl(control))
+    _fingers.down({{fingerOn(control), *location}});
 }
 
 }  // namespace tib

@@ -17,6 +17,8 @@ using ControlLocator = std::function<std::optional<Point>(Control)>;
 
 /// Keys work the level's controls for as long as the answer is kept. The newest offer counts.
 [[nodiscard]] Subscription offerKeyControls(ControlLocator locator);
+/// By the newest offer.
+std::optional<Point> placeOfControl(Control control);
 
 /// Plays held keys as fingers on the controls that are on offer.
 class KeyFingers {

@@ -40,6 +40,11 @@ void SaveStore::close() {
   _damagedFile.clear();
 }
 
+void SaveStore::abandonFile() {
+  _turnEnded = nullptr;
+  static_cast<void>(_writer.release());
+}
+
 const Value& SaveStore::value(std::string_view key) const {
   static const Value absent;
   const auto entry = _values.find(key);

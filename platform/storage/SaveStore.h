@@ -28,6 +28,9 @@ public:
   void open(const std::string& folder);
   /// Writes what is left, lets go of the file and forgets all values.
   void close();
+  /// For a forked copy of the process, in which the writer's thread does not exist: the values stay, and the
+  /// file is never touched again.
+  void abandonFile();
 
   /// Null when absent. The reference holds until the key is next set or removed.
   const Value& value(std::string_view key) const;

@@ -9,6 +9,7 @@
 #include "platform/host/GL.h"
 #include "platform/host/GLContext.h"
 #include "platform/media/audio/AudioOutput.h"
+#include "platform/storage/Bundle.h"
 #include "tools/playtest/AbsentResources.h"
 #include "tools/playtest/Command.h"
 
@@ -46,6 +47,7 @@ Playtest::Playtest(PlaytestOptions options, Printer printer)
   setAudioOutput(AudioOutput::loopback);
   takePlayedSounds();
   openGameFiles(_options);
+  if (!_options.overlayFolder.empty()) Bundle::main().overlay(_options.overlayFolder);
 }
 
 Playtest::~Playtest() {

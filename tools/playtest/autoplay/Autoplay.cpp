@@ -6,9 +6,9 @@
 
 #include <span>
 
-#include "engine/core/director/CCDirector.h"
 #include "game/gui/gameGUI.h"
 #include "game/level/gameEngine.h"
+#include "tools/playtest/Levels.h"
 #include "tools/playtest/Playtest.h"
 #include "tools/playtest/autoplay/Daydream.h"
 #include "tools/playtest/autoplay/Pilot.h"
@@ -172,17 +172,6 @@ private:
 };
 
 }  // namespace
-
-void awaitLevel(Playtest& playtest, const void* previous) {
-  constexpr int mostFramesToWait = 30 * 60;
-  for (int frame = 0; frame < mostFramesToWait; ++frame) {
-    gameEngine* engine = gameEngine::sharedInstance();
-    const bool isShown = engine && engine->parent() == CCDirector::sharedDirector()->runningScene();
-    if (isShown && engine != previous && !engine->level().gui().Intro()) return;
-    playtest.runFrames(1);
-  }
-  Playtest::fail("no level has begun");
-}
 
 void autoplay(Playtest& playtest, bool takesEveryPot) {
   // Held, so that the next part cannot be mistaken for it.

@@ -8,7 +8,4 @@ class Playtest;
 /// finds the touches by trying them in copies of the game first. Raises unless the level is won.
 void autoplay(Playtest& playtest, bool takesEveryPot);
 
-/// Runs frames until a level other than `previous` has begun and its intro is over. Raises when none does.
-void awaitLevel(Playtest& playtest, const void* previous = nullptr);
-
 }  // namespace tib

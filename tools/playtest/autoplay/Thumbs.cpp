@@ -1,6 +1,7 @@
 #include "tools/playtest/autoplay/Thumbs.h"
 
 #include "engine/core/director/CCDirector.h"
+#include "game/common/LevelControl.h"
 #include "game/gui/gameGUI.h"
 #include "tools/playtest/Buttons.h"
 #include "tools/playtest/Playtest.h"

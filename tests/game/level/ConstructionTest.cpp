@@ -1,0 +1,224 @@
+#include "engine/world/tilemap/CCTMXTiledMap.h"
+#include "game/level/objects/gamePlatform.h"
+#include "game/level/objects/gameTutorial.h"
+#include "game/level/objects/gameWater.h"
+#include "platform/base/Random.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/LevelTest.h"
+
+namespace tib {
+namespace {
+using testing::Contains;
+using testing::HasSubstr;
+
+class Construction : public LevelTest {
+protected:
+  static gamePlatform& firstPlatform() { return dynamic_cast<gamePlatform&>(level().objects.movingArray[0]); }
+  static bake::CellContent info(Gid gid) { return {{{"Info", gid}}}; }
+};
+
+TEST_F(Construction, ALevelNumberLeadsToItsFile) {
+  // A map's width tells which file it is.
+  for (const int file : {1, 2, 3, 5, 6, 7, 10, 11, 64, 800})
+    writeMap(fmt::format("Level{}", file), onFloor({".  @"}, 30 + file % 100), {});
+  const struct {
+    const char* edition;
+    int number, file;
+  } cases[] = {{"1", 7, 6}, {"1", 64, 64}, {"1", 2, 3}, {"1", 801, 800},   {"2", 10, 11},
+               {"2", 7, 7}, {"3", 5, 6},   {"3", 7, 7}, {"duskvale", 2, 2}};
+  for (const auto& [edition, number, file] : cases) {
+    use(edition);
+    launchBlank();
+    beginLevel(game(), number);
+    EXPECT_EQ(level().terrain.columns, 30 + file % 100) << edition << " " << number;
+    EXPECT_EQ(gui().iLevel(), number);
+  }
+}
+
+TEST_F(Construction, TheHelpComesWithTheFourthStart) {
+  const auto edit = [](bake::TileMap& map) { map.set("Bonus", 10, 14, mark::erase); };
+  for (int start = 1; start <= 4; ++start) {
+    play(onFloor({".    +", ".  @      b"}), {.edit = edit});
+    EXPECT_EQ(level().terrain.isSolid({5, 13}), start == 4) << start;
+    EXPECT_EQ(level().objects.itemArray.count(), start == 4 ? 0 : 1) << start;
+  }
+}
+
+TEST_F(Construction, MarksBecomeObjectsInTheirPlaces) {
+  build(onFloor({".      ?  ", ".", ".", ".  @      b    P  P" + std::string(81, ' ') + "F"}, 110));
+  const CCSprite& beetle = level().objects.itemArray[0];
+  EXPECT_EQ(beetle.Type, kind::beetle);
+  EXPECT_EQ(beetle.tag(), 195);
+  EXPECT_EQ(beetle.Move, 1.25f);
+  EXPECT_THAT(onMap(beetle), IsNear({270, 86.4}, 0.01));
+  EXPECT_NEAR(level().view.rightboarder, -2292.3, 0.01);
+  EXPECT_EQ(level().run.FinishPosition, 2800);
+
+  const std::vector<CCSprite*> coins = ofType(level().objects.animationArray, prop::coin);
+  ASSERT_EQ(coins.size(), 1u);
+  EXPECT_EQ(coins[0]->opacity(), 0);
+}
+
+TEST_F(Construction, APotThatWasFoundIsNotThereAgain) {
+  const Rows rows = onFloor({".                     P", ".", ".", ".  @   P                    F"});
+  play(rows);
+  hold(Control::right);
+  framesUntil([] { return level().outcome.Gewonnen_; });
+  release(Control::right);
+  wait(15);
+  build(rows);
+  const std::vector<CCSprite*> pots = ofType(level().objects.animationArray, prop::pot);
+  EXPECT_NEAR(pots[0]->position().y, 94.5 + 990999, 0.1);
+  EXPECT_LT(pots[1]->position().y, 200);
+}
+
+TEST_F(Construction, APathPlatformRestsTravelsAndReturns) {
+  use("3");
+  build(onFloor({".       M::", ".", ".  @"}));
+  gamePlatform& platform = firstPlatform();
+  platform.setPlatformAufStart();
+  const double start = platform.position().x;
+  std::vector<double> xs;
+  for (int step = 0; step < 200; ++step) {
+    platform.updatePlatform(true, false);
+    xs.push_back(platform.position().x - start);
+  }
+  const auto furthest = std::ranges::max_element(xs);
+  EXPECT_EQ(xs[20], 0);
+  EXPECT_NEAR(xs[41] - xs[40], 1, 1e-4);
+  EXPECT_NEAR(*furthest, 54, 0.01);
+  EXPECT_NEAR(*std::min_element(furthest, xs.end()), 0, 0.01);
+}
+
+TEST_F(Construction, APathMayEndInAFall) {
+  use("3");
+  build(onFloor({".       M:!", ".", ".", ".", ".  @"}), {.cells = {{'!', info(mark::fallA)}}});
+  gamePlatform& platform = firstPlatform();
+  std::vector<double> drops;
+  for (int step = 0; step < 200 && drops.size() < 2; ++step) {
+    const double before = platform.position().y;
+    platform.updatePlatform(true, false);
+    if (platform.position().y < before) drops.push_back(before - platform.position().y);
+  }
+  EXPECT_THAT(drops, testing::Pointwise(testing::DoubleNear(0.001), {0.13, 0.16}));
+}
+
+TEST_F(Construction, FloatingWoodBreaksOnTheSeventiethStep) {
+  build(onFloor({".       W", ".", ".  @"}));
+  int steps = 1;
+  while (steps < 100 && firstPlatform().updatePlatform(true, false) != gamePlatform::woodBreaks) ++steps;
+  EXPECT_EQ(steps, 70);
+}
+
+TEST_F(Construction, ARotatingGroupNeedsARadiusAndASoundCount) {
+  use("3");
+  const bake::CellContent pivot{{{"Info", mark::pathPlatformA}, {"Waterbridge", 52}}};
+  const Setup setup{.cells = {{'O', pivot}, {'4', info(53)}}};
+  build(onFloor({".         O4", ".", ".", ".", ".  @"}), setup);
+  EXPECT_EQ(level().objects.movingArray.count(), 4u);
+  for (const CCSprite& member : level().objects.movingArray) {
+    EXPECT_EQ(member.Type, platform::rotating);
+    EXPECT_GT(findAll<CCSprite>(const_cast<CCSprite*>(&member)).size(), 1u) << "its chain";
+  }
+  wait(2);
+  build(onFloor({".         Oo    M", ".", ".", ".", ".  @"}), setup);
+  EXPECT_EQ(level().objects.movingArray.count(), 0u);
+}
+
+TEST_F(Construction, ASplashMakesAWaveThatDiesAway) {
+  use("3");
+  // With the cell behind each bank, the first pond has ten cells. The second has two.
+  play({".  @", "######~~~~~~~~######~ ##", "######~~~~~~~~##########", "########################"});
+  ASSERT_EQ(level().objects.waterArray.count(), 1u);
+  gameWater& water = level().objects.waterArray[0];
+  EXPECT_NEAR(water.weite(), 225.45, 0.01);
+  EXPECT_EQ(water.h2().size(), 100u);
+
+  const auto highest = [&] { return std::ranges::max(water.h2(), {}, [](float h) { return std::abs(h); }); };
+  water.makeSplashAt(100, 400);
+  EXPECT_EQ(std::ranges::count_if(water.h2(), [](float height) { return height != 0; }), 9);
+  const float splash = std::abs(highest());
+  wait(10);
+  EXPECT_LT(std::abs(highest()), splash / 20);
+}
+
+TEST_F(Construction, AHintPausesUntilItHasFadedInAndIsTouched) {
+  play(onFloor({".  @   !"}), {.cells = {{'!', {{{"Items", gid::hintSigns[0]}}}}}});
+  hold(Control::right);
+  framesUntil([] { return gui().Pause(); });
+  release(Control::right);
+  EXPECT_THAT(sounds(), Contains(HasSubstr("OpenTutorial.caf")));
+  wait(0.5);
+  tap({300, 150});
+  EXPECT_TRUE(gui().Pause());
+  wait(0.5);
+  tap({300, 150});
+  EXPECT_FALSE(gui().Pause());
+  EXPECT_EQ(find<gameTutorial>(), nullptr);
+}
+
+TEST_F(Construction, ADailyRunIsAsWideAsItsPartsAndCanBeWon) {
+  for (const int tier : {3, 4, 5}) {
+    for (int variant = 1; variant <= 18; ++variant) {
+      writeMap(fmt::format("LevelA_{}_{}", tier, variant), onFloor({".    @"}, 20), {});
+      writeMap(fmt::format("LevelB_{}_{}", tier, variant), onFloor({".  o"}, 11), {});
+      writeMap(fmt::format("LevelC_{}_{}", tier, variant), onFloor({". o  F"}, 17), {});
+    }
+  }
+  launchBlank({{key::leaguePoints, 450}, {key::totalItems, 7}});
+  beginLevel(game(), 1, RunKind::daily);
+  EXPECT_EQ(gui().iTime(), 220 - 11);
+  EXPECT_EQ(level().terrain.columns, 20 + 11 + 11 + 17);
+  run("autoplay");
+  EXPECT_EQ(key::totalItems.asInt(), 7);
+}
+
+class EveryEdition : public Construction, public testing::WithParamInterface<std::string_view> {
+  void SetUp() override { use(GetParam()); }
+};
+INSTANTIATE_TEST_SUITE_P(Construction, EveryEdition, testing::ValuesIn(everyEdition));
+
+TEST_P(EveryEdition, MapsThatLackThingsStillPlay) {
+  const auto without = [](const char* layer) { return [=](bake::TileMap& map) { map.removeLayer(layer); }; };
+  play(onFloor({".  @  b"}), {.number = 8, .edit = without("Info")});
+  wait(1);
+  play(onFloor({".  @  b"}), {.number = 8, .edit = without("Items")});
+  EXPECT_GT(level().terrain.columns, 60) << "the first level takes its place";
+  wait(1);
+}
+
+TEST_P(EveryEdition, RandomGidsNeverCrash) {
+  options.toleratesMissingResources = true;
+  for (int seed = 1; seed <= 9; ++seed) {
+    const auto scatter = [seed](bake::TileMap& map) {
+      Random random(seed);
+      for (const char* layer : {"Items", "Info", "Waterbridge", "BackCol1", "Bonus"}) {
+        for (int i = 0; i < 500; ++i) {
+          const int x = random.below(map.columns());
+          const int y = random.below(map.rows());
+          map.set(layer, x, y, 1 + random.below(324));
+        }
+      }
+    };
+    play(onFloor({".  @"}, 40), {.look = seed, .edit = scatter});
+    game().down(0, {200, 50});
+    frames(200);
+    game().up(0);
+  }
+}
+
+TEST_P(EveryEdition, StartingAndLeavingLeavesNothingBehind) {
+  const Rows rows = onFloor({".       ?  M::  P", ".", ".  @   o   b  g  s     F"});
+  long afterFirst = 0;
+  for (int round = 0; round < 50; ++round) {
+    play(rows);
+    holdFor(Control::jump, 20);
+    showScene([] { return CCScene::node(); });
+    frames(2);
+    if (round == 0) afterFirst = Object::liveCount();
+  }
+  EXPECT_EQ(Object::liveCount(), afterFirst);
+}
+
+}  // namespace
+}  // namespace tib

@@ -1,0 +1,142 @@
+#include "game/level/state/Gids.h"
+#include "tests/tools/bake/Workshop.h"
+#include "tools/bake/levels/Joining.h"
+#include "tools/bake/levels/LevelJobs.h"
+
+namespace tib::bake {
+namespace {
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* someStretches = R"(
+[start]
+pool = "start"
+rows = '''
+. @
+####
+####
+####'''
+
+[plateau]
+pool = "hill"
+rows = '''
+. P 1
+.  ####
+#######
+#######
+#######'''
+
+[pond]
+rows = '''
+. P
+##ww##
+##wo##
+##ww##'''
+
+[hard]
+difficulty = 8
+rows = '''
+. P 1
+######
+######
+######'''
+
+[lift]
+rows = '''
+. M::
+#####'''
+
+[finish]
+pool = "finish"
+grounded = true
+rows = '''
+. F
+####
+####
+####'''
+)";
+
+struct Levels : Workshop {
+  Levels() {
+    write("levels/legend.toml", readFile(TIB_SOURCE_DIR "/resources/levels/legend.toml"));
+    write("levels/stretches/some.toml", someStretches);
+  }
+
+  std::vector<TileMap> join(const std::string& campaign) {
+    write("levels/campaigns/one.toml", campaign);
+    Plan plan{sources(), {}, {}};
+    const Legend legend = Legend::read(sources() / "levels/legend.toml");
+    const Library library = readLibrary(plan, legend);
+    Chooser chooser(library);
+    std::vector<TileMap> maps;
+    for (const Recipe& recipe : readRecipes(sources() / "levels/campaigns/one.toml"))
+      maps.push_back(joinPieces(recipe, chooser.choose(recipe), legend));
+    return maps;
+  }
+
+  static int count(const TileMap& map, const std::string& layer, uint32_t gid) {
+    int found = 0;
+    for (int x = 0; x < map.columns(); ++x) {
+      for (int y = 0; y < map.rows(); ++y) found += map.at(layer, x, y) == gid;
+    }
+    return found;
+  }
+};
+
+TEST_F(Levels, StretchesAreRaisedToMeetAndTheFinishStaysLow) {
+  const TileMap map = join(R"(name = "A"
+      pots = 1
+      cast = { 1 = "s", P = "c" }
+      plan = ["start", "plateau", "pond", "finish"])")[0];
+  const auto heightAt = [&](int x) {
+    int height = 0;
+    while (map.at("Items", x, 17 - height) && map.at("Items", x, 17 - height) != gid::finish) ++height;
+    return height;
+  };
+  EXPECT_THAT((std::array{heightAt(3), heightAt(10), heightAt(11), heightAt(13), heightAt(17)}),
+              ElementsAre(3, 4, 4, 0, 3));
+  EXPECT_EQ(map.at("Items", 7, 14), 2u) << "a top left corner";
+  // The pond reaches down to the map's bottom, behind its banks, and behind the coin in it.
+  EXPECT_EQ(map.at("Waterbridge", 12, 14), bridge::waterSurface);
+  EXPECT_EQ(map.at("Waterbridge", 14, 15), bridge::deadly);
+  EXPECT_EQ(map.at("Waterbridge", 13, 17), bridge::deadly);
+  EXPECT_THAT((std::array{count(map, "Info", mark::pot), count(map, "Info", mark::pineCone),
+                          count(map, "Info", mark::blueSnail), count(map, "Info", mark::fixedZone)}),
+              ElementsAre(1, 1, 1, 1));
+}
+
+TEST_F(Levels, TheChoiceFollowsDifficultyAndWhatHasBeenIntroduced) {
+  const std::vector<TileMap> maps = join(R"(pots = 0
+      plan = ["start", "land"]
+      level = [{ name = "A" }, { name = "B", difficulty = 8 }, { name = "C", theme = "lift" },
+               { name = "D", plan = ["start", "land*"] }])");
+  EXPECT_THAT(maps[0].remark, HasSubstr("pond"));
+  EXPECT_THAT(maps[1].remark, HasSubstr("hard"));
+  EXPECT_THAT(maps[2].remark, HasSubstr("lift"));
+  EXPECT_EQ(std::ranges::count(maps[3].remark, ';'), 4) << "each of them once: " << maps[3].remark;
+}
+
+TEST_F(Levels, MistakesAreToldWithTheirPlace) {
+  const struct {
+    const char* stretch;
+    const char* campaign;
+    const char* fault;
+  } cases[] = {
+      {"[a]\nrows = '''\n.\n##`#'''", "", "more.toml:4: column 3: '`' is not in the legend"},
+      {"[a]\nrows = '''\n## '''", "", "more.toml:3: column 3: a stretch begins and ends with ground"},
+      {"[a]\nrows = '#'\nhard = 3", "", "more.toml:3: a stretch has no 'hard'"},
+      {"", "[[level]]\nname = 'A'\nplan = ['start', 'sky*']", "one.toml:1: A: no stretch fits 'sky*'"},
+      {"", "\n[[level]]\nname = 'A'\nplan = ['start', 'pond']",
+       "one.toml:2: A: its stretches have too few places"},
+  };
+  for (const auto& [stretch, campaign, fault] : cases) {
+    write("levels/stretches/more.toml", stretch);
+    write("levels/campaigns/one.toml", campaign);
+    Plan plan{sources(), {}, {}};
+    planLevels(plan);
+    EXPECT_THAT(plan.errors, testing::Contains(HasSubstr(fault)));
+  }
+}
+
+}  // namespace
+}  // namespace tib::bake
