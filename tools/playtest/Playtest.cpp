@@ -156,7 +156,9 @@ void Playtest::tap(Point location) {
 
 void Playtest::noteLogLine(LogKind kind, std::string_view text) {
   if (kind != LogKind::glError && kind != LogKind::missingResource) return printLogLine(kind, text);
-  if (kind == LogKind::missingResource && isKnownToBeAbsent(text, _options.edition)) return;
+  if (kind == LogKind::missingResource &&
+      (_options.toleratesMissingResources || isKnownToBeAbsent(text, _options.edition)))
+    return;
   const std::lock_guard lock(_faultMutex);
   if (_firstFault) return;
   _firstFault = kind == LogKind::glError ? std::string(text) : fmt::format("{} did not load", text);

@@ -20,6 +20,7 @@ struct PlaytestOptions : LaunchOptions {
   /// Local time, as in "2026-01-05T12:00:00".
   std::string now = "2026-01-05T12:00:00";
   bool blind = false;
+  bool toleratesMissingResources = false;
   /// Its files hide the baked ones.
   std::string overlayFolder;
   /// Another application than the game, for testing the driver itself.

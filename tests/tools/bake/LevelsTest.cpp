@@ -64,12 +64,12 @@ struct Levels : Workshop {
 
   std::vector<TileMap> join(const std::string& campaign) {
     write("levels/campaigns/one.toml", campaign);
-    Plan plan{sources(), {}, {}};
-    const Legend legend = Legend::read(sources() / "levels/legend.toml");
+    Plan plan{options.sources, {}, {}};
+    const Legend legend = Legend::read(options.sources / "levels/legend.toml");
     const Library library = readLibrary(plan, legend);
     Chooser chooser(library);
     std::vector<TileMap> maps;
-    for (const Recipe& recipe : readRecipes(sources() / "levels/campaigns/one.toml"))
+    for (const Recipe& recipe : readRecipes(options.sources / "levels/campaigns/one.toml"))
       maps.push_back(joinPieces(recipe, chooser.choose(recipe), legend));
     return maps;
   }
@@ -132,7 +132,7 @@ TEST_F(Levels, MistakesAreToldWithTheirPlace) {
   for (const auto& [stretch, campaign, fault] : cases) {
     write("levels/stretches/more.toml", stretch);
     write("levels/campaigns/one.toml", campaign);
-    Plan plan{sources(), {}, {}};
+    Plan plan{options.sources, {}, {}};
     planLevels(plan);
     EXPECT_THAT(plan.errors, testing::Contains(HasSubstr(fault)));
   }

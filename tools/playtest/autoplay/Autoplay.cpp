@@ -89,7 +89,7 @@ public:
         _quest.station().value_or(Quest::Station{0, 2 * Atlas::unreachable}), 0, 0, 0};
   }
 
-  void findAndPlay() {
+  std::vector<Input> findWay() {
     while (!_book->isClosed()) {
       if (!daydream(_playtest, [&] { followPromisingStations(); })) _book->hasCrashed = true;
     }
@@ -99,12 +99,8 @@ public:
                                  _quest.describe(_book->best.station.key)));
     }
     logProgress("A way of {} frames was found in {} trials", _book->best.frames, _book->trials);
-    for (const Input input : _book->pathTo(_book->best)) {
-      _thumbs.touch(input);
-      _playtest.runFrames(1);
-    }
-    _thumbs.liftAll();
-    if (_quest.standing(0) != Quest::Standing::won) Playtest::fail("the way that was found did not win");
+    const Path way = _book->pathTo(_book->best);
+    return {way.begin(), way.end()};
   }
 
 private:
@@ -173,13 +169,24 @@ private:
 
 }  // namespace
 
+std::vector<Input> findWay(Playtest& playtest, const Level& level, bool takesEveryPot) {
+  return Search(playtest, level, takesEveryPot).findWay();
+}
+
 void autoplay(Playtest& playtest, bool takesEveryPot) {
   // Held, so that the next part cannot be mistaken for it.
   Ref<gameEngine> part;
   do {
     awaitLevel(playtest, part.get());
     part = gameEngine::sharedInstance();
-    Search(playtest, part->level(), takesEveryPot).findAndPlay();
+    const Level& level = part->level();
+    Thumbs thumbs(playtest, level);
+    for (const Input input : findWay(playtest, level, takesEveryPot)) {
+      thumbs.touch(input);
+      playtest.runFrames(1);
+    }
+    thumbs.liftAll();
+    if (!isWon(level)) Playtest::fail("the way that was found did not win");
   } while (part->level().edition.dusk() && !part->level().run.isLastPart());
 }
 

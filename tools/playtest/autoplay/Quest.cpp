@@ -15,6 +15,8 @@ bool endsByClock(const Level& level) { return level.run.bonusLevelEnabled != 0 &
 
 }  // namespace
 
+bool isWon(const Level& level) { return level.outcome.Gewonnen_ || level.gui().Gewonnen(); }
+
 Quest::Quest(const Level& level, bool wantsPots) : _level(level), _atlas(level) {
   for (const CCSprite& pot : level.objects.animationArray) {
     if (wantsPots && pot.Type == prop::pot && !level.gui().hasPot(pot.goldtopf))
@@ -59,9 +61,8 @@ Quest::Standing Quest::standing(int heartsBefore) const {
   const gameGUI& gui = _level.gui();
   if (_level.hero.Zustand == pose::dead || gui.bGameOver() || gui.iHerz() < heartsBefore)
     return Standing::failed;
-  const bool isWon = _level.outcome.Gewonnen_ || gui.Gewonnen();
-  if ((isWon || isFighting()) && currentLeg() + 1 < _legs.size()) return Standing::failed;
-  return isWon ? Standing::won : Standing::underWay;
+  if ((isWon(_level) || isFighting()) && currentLeg() + 1 < _legs.size()) return Standing::failed;
+  return isWon(_level) ? Standing::won : Standing::underWay;
 }
 
 std::optional<Quest::Station> Quest::station() const {

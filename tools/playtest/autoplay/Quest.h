@@ -5,6 +5,8 @@
 
 namespace tib {
 
+bool isWon(const Level& level);
+
 /// What there is to do in a level, in order, and how much of it is left.
 class Quest {
 public:

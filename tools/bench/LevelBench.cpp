@@ -1,0 +1,75 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <numeric>
+
+#include "game/level/gameEngine.h"
+#include "platform/host/GL.h"
+#include "tools/playtest/Playtest.h"
+#include "tools/playtest/autoplay/Autoplay.h"
+
+namespace tib {
+namespace {
+
+/// Late enough to be long and busy, and no fight in any edition.
+constexpr int busyLevel = 77;
+
+PlaytestOptions optionsFor(const char* edition) {
+  PlaytestOptions options;
+  options.edition = edition;
+  options.blind = std::getenv("GALLIUM_NOOP") != nullptr;
+  return options;
+}
+
+void BM_LevelBuild(benchmark::State& state) {
+  Playtest playtest(optionsFor("1"));
+  playtest.runScript(fmt::format("launch\nlevel {}", busyLevel));
+  for ([[maybe_unused]] const auto iteration : state) {
+    RunLoop::main().runTurn([&] {
+      routes().levelScene({.level = busyLevel});
+      state.counters["columns"] = gameEngine::sharedInstance()->level().terrain.columns;
+    });
+  }
+}
+BENCHMARK(BM_LevelBuild)->Unit(benchmark::kMillisecond);
+
+// The mean frame of a level that is played from its start to its finish.
+void BM_LevelFrame(benchmark::State& state, const char* edition) {
+  using Clock = std::chrono::steady_clock;
+  Playtest playtest(optionsFor(edition));
+  playtest.runScript(fmt::format("launch\nlevel {}", busyLevel));
+  const Level& level = gameEngine::sharedInstance()->level();
+  const std::vector<Input> way = findWay(playtest, level, false);
+  Thumbs thumbs(playtest, level);
+  std::vector<double> milliseconds;
+  for (const Input input : way) {
+    const Clock::time_point start = Clock::now();
+    thumbs.touch(input);
+    playtest.host().refresh();
+    glFinish();
+    milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+
+  // The last frame opens the panel, and is no frame of play.
+  milliseconds.pop_back();
+  const auto mean = [](auto first, auto last) { return std::accumulate(first, last, 0.0) / (last - first); };
+  const auto middle = milliseconds.begin() + std::ssize(milliseconds) / 2;
+  for ([[maybe_unused]] const auto iteration : state)
+    state.SetIterationTime(mean(milliseconds.begin(), milliseconds.end()) / 1000);
+  state.counters["frames"] = static_cast<double>(milliseconds.size());
+  state.counters["worst_ms"] = std::ranges::max(milliseconds);
+  state.counters["late_to_early"] = mean(middle, milliseconds.end()) / mean(milliseconds.begin(), middle);
+}
+
+#define TIB_LEVEL_FRAME(name, edition)            \
+  BENCHMARK_CAPTURE(BM_LevelFrame, name, edition) \
+      ->Unit(benchmark::kMicrosecond)             \
+      ->UseManualTime()                           \
+      ->Iterations(1)
+TIB_LEVEL_FRAME(edition_1, "1");
+TIB_LEVEL_FRAME(edition_2, "2");
+TIB_LEVEL_FRAME(edition_3, "3");
+TIB_LEVEL_FRAME(duskvale, "duskvale");
+
+}  // namespace
+}  // namespace tib
