@@ -2,10 +2,10 @@
 
 #include "game/common/Routes.h"
 #include "game/common/Screens.h"
-#include "game/map/MapScene.h"
 #include "game/level/gameEngine.h"
 #include "game/level/objects/gameTutorial.h"
 #include "game/level/setup/LevelTileMapHost.h"
+#include "game/map/MapScene.h"
 #include "game/menu/MenuScene.h"
 #include "game/popups/StripShop.h"
 #include "game/popups/dailyRewardedGift.h"

@@ -1,6 +1,6 @@
 #include "tools/playtest/autoplay/Quest.h"
 
-#include "game/gui/gameGUI.h"
+#include "game/gui/Gui.h"
 
 namespace tib {
 namespace {
@@ -15,7 +15,7 @@ bool endsByClock(const Level& level) { return level.run.bonusLevelEnabled != 0 &
 
 }  // namespace
 
-bool isWon(const Level& level) { return level.outcome.Gewonnen_ || level.gui().Gewonnen(); }
+bool isWon(const Level& level) { return level.outcome.Gewonnen_ || level.gui().state().course.Gewonnen; }
 
 Quest::Quest(const Level& level, bool wantsPots) : _level(level), _atlas(level) {
   for (const CCSprite& pot : level.objects.animationArray) {
