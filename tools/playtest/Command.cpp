@@ -33,7 +33,12 @@ std::string takeWord(std::string_view& rest) {
 
 const Command& takeCommand(std::string_view& rest) {
   std::string name = takeWord(rest);
-  if (!allCommands().contains(name) && !rest.empty()) name += " " + takeWord(rest);
+  std::string_view afterTwo = rest;
+  const std::string twoWords = rest.empty() ? name : name + " " + takeWord(afterTwo);
+  if (allCommands().contains(twoWords) || !allCommands().contains(name)) {
+    name = twoWords;
+    rest = afterTwo;
+  }
   const auto found = allCommands().find(name);
   if (found == allCommands().end()) Playtest::fail(fmt::format("there is no command \"{}\"", name));
   return found->second;

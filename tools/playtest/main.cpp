@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
   app.add_option("--seed", options.seed, "Seeds every random source")->capture_default_str();
   app.add_option("--now", options.now, "The local time at the start")->capture_default_str();
   app.add_flag("--blind", options.blind, "Skip rasterising");
+  app.add_flag("--tolerate-missing", options.toleratesMissingResources,
+               "Go on when a resource does not load");
   app.add_option("SCRIPT", script, "A file of commands, or - for standard input")->required();
   app.footer("Commands:\n" + tib::CommandTable::summary());
   return tib::runProgram(app, argc, argv, [&] { return tib::runScript(options, script); });
