@@ -31,6 +31,11 @@ void readTheme(Recipe& recipe, const toml::node& value) {
   addFeatures(recipe, value);
 }
 
+void readIntroduction(Recipe& recipe, const toml::node& value) {
+  recipe.theme = textsOf(value);
+  recipe.introduced.insert(recipe.theme.begin(), recipe.theme.end());
+}
+
 void readSetting(Recipe& recipe, const toml::node& value) {
   recipe.setting = textsOf(value);
   addFeatures(recipe, value);
@@ -45,6 +50,7 @@ const std::map<std::string_view, KeyReader> keyReaders = {
     {"difficulty", [](Recipe& recipe, const toml::node& value) { recipe.difficulty = numberOf(value); }},
     {"features", addFeatures},
     {"theme", readTheme},
+    {"introduces", readIntroduction},
     {"setting", readSetting},
     {"cast", readCast},
     {"pots", [](Recipe& recipe, const toml::node& value) { recipe.pots = integerOf(value, 0, 3); }},
@@ -61,14 +67,16 @@ void addCopies(const Recipe& recipe, int count, std::vector<Recipe>& recipes) {
   if (recipe.name.empty() || recipe.plan.empty()) throw recipe.fault("a level needs a name and a plan");
   for (int n = 1; n <= count; ++n) {
     Recipe& copy = recipes.emplace_back(recipe);
+    copy.features.insert(recipe.introduced.begin(), recipe.introduced.end());
     if (const size_t at = copy.name.find("{n}"); at != std::string::npos)
       copy.name.replace(at, 3, std::to_string(n));
   }
 }
 
-// `recipe` holds what the enclosing tables have said.
+// `recipe` holds what the enclosing tables have said, and `recipes` the maps before it in the file.
 void readGroup(const toml::table& table, Recipe recipe, std::vector<Recipe>& recipes) {
   recipe.line = static_cast<int>(table.source().begin.line);
+  if (!recipes.empty()) recipe.introduced = recipes.back().introduced;
   for (const auto& [key, value] : table) {
     if (key == "level" || key == "count" || key == "swapped") continue;
     const auto reader = keyReaders.find(key.str());

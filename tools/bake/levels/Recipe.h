@@ -20,6 +20,8 @@ struct Recipe {
   // What its stretches may hold, and what they are preferred for.
   std::set<std::string> features;
   std::vector<std::string> theme;
+  // By this map and all before it in its file.
+  std::set<std::string> introduced;
   // Features that give a world its character, and are welcome in every stretch.
   std::vector<std::string> setting;
   // Each stretch gets one of the given characters in place of the key.
