@@ -27,7 +27,8 @@ void hangFromHelicopter(World& world) {
   rope->setTag(childTag::helicopterRope);
   rope->runAction(sequence(delay(2.75), fadeOut(0.25)));
 
-  const Point above = hero.position() + middle + layout.scaled(25, layout.isTablet ? 149 : 129);
+  // Its body is to the right of the picture's middle.
+  const Point above = hero.position() + layout.scaled(-21, layout.isTablet ? 149 : 129);
   CCSprite* helicopter = place(world.layer, frameSprite("Helicopter_01.png"), above, hero.zOrder());
   helicopter->setScale(0.8f);
   helicopter->runAction(sequence(
@@ -63,8 +64,6 @@ void creditPotsBehind(const Level& level) {
 void activateBoostE(Level& level) {
   logProgress("activateBoostE");
   playEffect("helicopter_long.caf");
-  hangFromHelicopter(level);
-
   const Point drop = level.hero.goToCanonBoost;
   const Point map = level.terrain.scroll();
   const Point hero = level.hero.position();
@@ -80,6 +79,7 @@ void activateBoostE(Level& level) {
     Bewegen(level);
     Camera(level);
   }
+  hangFromHelicopter(level);
   level.checkpoints.makeBoostDasap = !level.edition.isBossLevel(level.gui().iLevel());
 }
 
