@@ -1,0 +1,167 @@
+#include "game/common/Nodes.h"
+#include "game/level/objects/gameTutorial.h"
+#include "tests/game/level/hero/HeroTest.h"
+
+namespace tib {
+namespace {
+
+class Continues : public HeroTest {
+protected:
+  /// Ground up to column 30, then a pit that is `width` columns wide, then ground again.
+  void startBeforePit(std::string_view edition, const std::string& top = ".    @", size_t width = 8) {
+    use(edition);
+    const std::string ground = std::string(30, '#') + std::string(width, ' ') + std::string(60, '#');
+    start({top, ground, ground, ground}, {.keys = {{key::gems, 500}}});
+  }
+
+  void runIntoPit() {
+    hold(Control::right);
+    framesUntil([] { return gui().bGameOver(); });
+    release(Control::right);
+  }
+
+  void choose(std::string_view action) {
+    wait(2.5);
+    press(action);
+  }
+
+  /// Answers how many records were played back.
+  int rewind() {
+    const int before = level().rewind.timeBackArrayCount;
+    choose("pushPlayOn");
+    int reached = level().rewind.timeBackArrayCount;
+    framesUntil([&] {
+      reached = std::min(reached, level().rewind.timeBackArrayCount);
+      return !level().rewind.timeBackEnabled;
+    });
+    return before - reached;
+  }
+
+  void enterBubble() {
+    choose("pushPlayOnForward");
+    if (!find<gameTutorial>()) return;
+    wait(1.2);
+    tap({400, 150});
+  }
+
+  void expectHeRuns() {
+    land();
+    hold(Control::left);
+    frames(5);
+    EXPECT_GT(hero().left, 4);
+    release(Control::left);
+  }
+};
+
+TEST_F(Continues, ARewindEndsOnSafeGroundAndClearsTheEnemiesNearIt) {
+  for (const std::string_view edition : {"1", "2", "3"}) {
+    SCOPED_TRACE(edition);
+    startBeforePit(edition);
+    runIntoPit();
+    ObjectList<>& items = level().objects.itemArray;
+    act([&] {
+      for (const double column : {29, 60}) {
+        items.addObject(
+            place(level().layer, CCSprite::node(), Point(column, 5) * tile + level().terrain.scroll()));
+        items[items.count() - 1].Type = kind::stingBeetle;
+      }
+    });
+    EXPECT_GE(rewind(), 31);
+    EXPECT_NEAR(heroOnMap().x, 28.5 * tile, 1.5 * tile);
+    EXPECT_NEAR(heroOnMap().y, floorY + tile, 1.5);
+    EXPECT_EQ(hero().powers.immortal, 49) << "50, less the frame in which it ended";
+    EXPECT_EQ(hero().Zustand, pose::falling);
+    EXPECT_EQ(items[0].position().x, -999999);
+    EXPECT_NEAR(onMap(items[1]).x, 60 * tile, 0.01) << "neither has a tag, which does not make them one";
+    expectHeRuns();
+
+    runIntoPit();
+    EXPECT_TRUE(hero().isDead);
+  }
+}
+
+TEST_F(Continues, ARewindMendsWornStonesButNotSmashedOnes) {
+  use("1");
+  start({".    C", ".", ".", ".    @", "##########C#####", "########## #####", "########## #####"},
+        {.keys = {{key::gems, 500}}});
+  dropAt(5.5, 3.2);
+  holdFor(Control::jump, 1);
+  land();
+  holdFor(Control::jump, 40);
+  ASSERT_FALSE(level().terrain.isSolid(cellOf(5, 6)));
+  dropAt(10.5, 3.5);
+  framesUntil([] { return gui().bGameOver(); });
+  rewind();
+  EXPECT_TRUE(level().terrain.isSolid(cellOf(10, 2)));
+  EXPECT_FALSE(level().terrain.isSolid(cellOf(5, 6)));
+}
+
+TEST_F(Continues, ARewindThatRunsOutOfTrailIsStillCompleted) {
+  startBeforePit("3");
+  const Point begin = heroOnMap();
+  act([] { gameEngine::sharedInstance()->GameOver(); });
+  EXPECT_LT(rewind(), 31);
+  EXPECT_GT(hero().powers.immortal, 40);
+  EXPECT_NEAR(heroOnMap().x, begin.x, 1);
+  expectHeRuns();
+}
+
+TEST_F(Continues, AFullTrailKeepsTheStartAndTheNewestRecords) {
+  startBeforePit("1");
+  Rewind& trail = level().rewind;
+  const Point first = trail.timeBackArray[0].playerPoint;
+  trail.timeBackArrayCount = Rewind::mostRecords - 20;
+  runIntoPit();
+  EXPECT_EQ(trail.timeBackArray[0].playerPoint, first);
+  rewind();
+  EXPECT_NEAR(heroOnMap().x, 28.5 * tile, 1.5 * tile);
+}
+
+TEST_F(Continues, DuskvaleRewindsToItsFlagEveryTime) {
+  startBeforePit("duskvale");
+  runTo(15);
+  stop();
+  const double flag = heroOnMap().x;
+  act([] { gameEngine::sharedInstance()->activateBoostD(); });
+  for (int death = 0; death < 2; ++death) {
+    runIntoPit();
+    rewind();
+    EXPECT_NEAR(heroOnMap().x, flag, 2);
+    land();
+    EXPECT_FALSE(level().rewind.rewind1);
+  }
+}
+
+TEST_F(Continues, TheBubbleSetsHimDownAheadOrElseBehind) {
+  for (const auto& [width, column] : {std::pair(12, 42), {130, 29}}) {
+    SCOPED_TRACE(width);
+    startBeforePit("duskvale", ".    @", width);
+    runIntoPit();
+    enterBubble();
+    EXPECT_GT(hero().powers.immortal, 440);
+    framesUntil([] { return hero().powers.immortal == 46; });
+    EXPECT_TRUE(hero().bubbleForwardBoost);
+    frames(1);
+    EXPECT_FALSE(hero().bubbleForwardBoost);
+    EXPECT_EQ(hero().powers.immortal, 179);
+    wait(1);
+    EXPECT_NEAR(heroOnMap().x / tile, column + 0.7, 0.8);
+    EXPECT_NEAR(heroOnMap().y, floorY, 0.01);
+    EXPECT_EQ(hero().bubble->opacity(), 0);
+    EXPECT_EQ(hero().Player->opacity(), 255);
+    expectHeRuns();
+  }
+}
+
+TEST_F(Continues, TheBubbleRisesWhileJumpIsHeldAndStaysOnTheScreen) {
+  startBeforePit("duskvale");
+  runIntoPit();
+  enterBubble();
+  holdFor(Control::jump, 120);
+  EXPECT_NEAR(hero().position().y, 290, 1);
+  frames(180);
+  EXPECT_NEAR(hero().position().y, 80, 1);
+}
+
+}  // namespace
+}  // namespace tib
