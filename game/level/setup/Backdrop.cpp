@@ -26,9 +26,6 @@ CCSprite* makeBackground(World& world, std::string_view frame, int halfWidths, d
   picture->setScaleY(static_cast<float>(scale.y));
   picture->setPosition(
       {halfWidths * picture->contentSize().width * 0.5 * scale.x, world.layout.ScreenHeight * 0.5 + lift});
-  const bool isShiftedOnWidePhone =
-      isOneOf(world.run.levelType, look::meadow, look::desert, look::castle, look::cave, look::water);
-  if (world.layout.iPhoneX && isShiftedOnWidePhone) picture->setAnchorPoint({0.45, 0.5});
   return picture;
 }
 
