@@ -1,0 +1,94 @@
+#include "game/common/Costumes.h"
+#include "game/common/Routes.h"
+#include "game/popups/eventPopup.h"
+#include "tests/game/popups/PopupTest.h"
+
+namespace tib {
+namespace {
+
+class OverTheMapTest : public PopupTest {
+protected:
+  void enterMap(const Entries& entries) {
+    start({{key::selectedLevel, "10"}, {key::mapLevelAnimation, "10"}, {key::tutorialVar, 0}});
+    set({{key::livesRefillStart, Date::now()}});
+    set(entries);
+    showScene(routes().mapScene);
+    wait(3);
+  }
+
+  void pressAndWait(std::string_view action, std::optional<int> tag = {}) {
+    tag ? press(action, *tag) : press(action);
+    wait(1.5);
+  }
+
+  void closePreview() {
+    if (isLive("pushClosePopupDelay")) pressAndWait("pushClosePopupDelay");
+  }
+};
+
+TEST_F(OverTheMapTest, OneShopLeadsToTheNextAndBack) {
+  for (const std::string_view edition : everyEdition) {
+    SCOPED_TRACE(edition);
+    use(edition);
+    enterMap({{key::lives, "0"}});
+    closePreview();
+    pressAndWait("pushHeart");
+    pressAndWait("buyHeart", 24);
+    run("service store buys");
+    pressAndWait("buyGold", 2);
+    wait(4);  // The map thanks the buyer.
+    pressAndWait("buyHeart", 24);
+    EXPECT_EQ(key::lives.asInt(), 5);
+
+    pressAndWait("pushRedChar");
+    pressAndWait("pushCharacter", 2);
+    pressAndWait("pushClosePopup");
+    EXPECT_TRUE(wornKey(Costume::girl).asBool());
+    EXPECT_EQ(key::gems.asInt(), 100 - 24 - 49);
+    EXPECT_EQ(find<Popup>(), nullptr);
+
+    pressAndWait("pushCoin");
+    EXPECT_NE(find<coinPopup>(), nullptr);
+  }
+}
+
+TEST_F(OverTheMapTest, TheLivesPopupAndTheMapGrantOneLifeBetweenThem) {
+  enterMap({{key::lives, "2"}});
+  set({{key::livesRefillStart, Date::now() - (30 * 60 - 6)}});
+  act([] { liveHub()->calculateHearts(); });
+  closePreview();
+  pressAndWait("pushHeart");
+  wait(8);
+  pressAndWait("pushClosePopup");
+  EXPECT_EQ(key::lives.asInt(), 3);
+}
+
+TEST_F(OverTheMapTest, TheDealTheGiftAndTheWheelFollowEachOther) {
+  options.now = "2026-01-06T12:00:00";  // A Tuesday.
+  enterMap({{key::eventPopupShowAble, true}, {key::giftAvailable, true}});
+  ASSERT_NE(find<eventPopup>(), nullptr);
+  pressAndWait("buyGold");
+  answer("Cancel");
+  wait(4.5);
+  pressAndWait("pushClosePopup");
+  closePreview();
+
+  watchVideo("pushReward");
+  EXPECT_EQ(key::gems.asInt(), 4);
+  pressAndWait("pushClosePopup");
+  closePreview();
+
+  set({{key::spins, 1}});
+  pressAndWait("pushWheel");
+  wait(1);
+  pressAndWait("pushStopWheel");
+  wait(8);
+  pressAndWait("pushStopWheel");
+  wait(0.5);
+  pressAndWait("pushClosePopup");
+  EXPECT_EQ(key::spins.asInt(), 0);
+  EXPECT_EQ(find<Popup>(), nullptr);
+}
+
+}  // namespace
+}  // namespace tib
