@@ -6,7 +6,7 @@
 namespace tib {
 namespace {
 
-class OverTheMapTest : public PopupTest {
+class RealHostsTest : public PopupTest {
 protected:
   void enterMap(const Entries& entries) {
     start({{key::selectedLevel, "10"}, {key::mapLevelAnimation, "10"}, {key::tutorialVar, 0}});
@@ -26,7 +26,7 @@ protected:
   }
 };
 
-TEST_F(OverTheMapTest, OneShopLeadsToTheNextAndBack) {
+TEST_F(RealHostsTest, OneShopLeadsToTheNextAndBack) {
   for (const std::string_view edition : everyEdition) {
     SCOPED_TRACE(edition);
     use(edition);
@@ -52,7 +52,7 @@ TEST_F(OverTheMapTest, OneShopLeadsToTheNextAndBack) {
   }
 }
 
-TEST_F(OverTheMapTest, TheLivesPopupAndTheMapGrantOneLifeBetweenThem) {
+TEST_F(RealHostsTest, TheLivesPopupAndTheMapGrantOneLifeBetweenThem) {
   enterMap({{key::lives, "2"}});
   set({{key::livesRefillStart, Date::now() - (30 * 60 - 6)}});
   act([] { liveHub()->calculateHearts(); });
@@ -63,7 +63,7 @@ TEST_F(OverTheMapTest, TheLivesPopupAndTheMapGrantOneLifeBetweenThem) {
   EXPECT_EQ(key::lives.asInt(), 3);
 }
 
-TEST_F(OverTheMapTest, TheDealTheGiftAndTheWheelFollowEachOther) {
+TEST_F(RealHostsTest, TheDealTheGiftAndTheWheelFollowEachOther) {
   options.now = "2026-01-06T12:00:00";  // A Tuesday.
   enterMap({{key::eventPopupShowAble, true}, {key::giftAvailable, true}});
   ASSERT_NE(find<eventPopup>(), nullptr);
@@ -87,6 +87,19 @@ TEST_F(OverTheMapTest, TheDealTheGiftAndTheWheelFollowEachOther) {
   wait(0.5);
   pressAndWait("pushClosePopup");
   EXPECT_EQ(key::spins.asInt(), 0);
+  EXPECT_EQ(find<Popup>(), nullptr);
+}
+
+TEST_F(RealHostsTest, BoostsAreBoughtInALevelByWayOfTheCoinShop) {
+  start({{key::tutorialVar, 0}, {countKey(Boost::A), 0}, {availableKey(Boost::A), true}});
+  run("level 10");
+  run("service store buys");
+  pressAndWait("pushBoostA");
+  pressAndWait("buyBoost", 1);
+  pressAndWait("buyGold", 2);
+  pressAndWait("buyBoost", 1);
+  EXPECT_EQ(countKey(Boost::A).asInt(), 9);
+  EXPECT_EQ(key::gems.asInt(), 100 - 65);
   EXPECT_EQ(find<Popup>(), nullptr);
 }
 
