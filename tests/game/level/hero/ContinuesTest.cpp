@@ -1,5 +1,4 @@
 #include "game/common/Nodes.h"
-#include "game/level/objects/gameTutorial.h"
 #include "tests/game/level/hero/HeroTest.h"
 
 namespace tib {
@@ -11,7 +10,7 @@ protected:
   void startBeforePit(std::string_view edition, const std::string& top = ".    @", size_t width = 8) {
     use(edition);
     const std::string ground = std::string(30, '#') + std::string(width, ' ') + std::string(60, '#');
-    start({top, ground, ground, ground}, {.keys = {{key::gems, 500}}});
+    start({top, ground, ground, ground}, {.keys = {{key::gems, 500}, {key::firstDeath, 1}}});
   }
 
   void runIntoPit() {
@@ -35,13 +34,6 @@ protected:
       return !level().rewind.timeBackEnabled;
     });
     return before - reached;
-  }
-
-  void enterBubble() {
-    choose("pushPlayOnForward");
-    if (!find<gameTutorial>()) return;
-    wait(1.2);
-    tap({400, 150});
   }
 
   void expectHeRuns() {
@@ -137,7 +129,7 @@ TEST_F(Continues, TheBubbleSetsHimDownAheadOrElseBehind) {
     SCOPED_TRACE(width);
     startBeforePit("duskvale", ".    @", width);
     runIntoPit();
-    enterBubble();
+    choose("pushPlayOnForward");
     EXPECT_GT(hero().powers.immortal, 440);
     framesUntil([] { return hero().powers.immortal == 46; });
     EXPECT_TRUE(hero().bubbleForwardBoost);
@@ -156,7 +148,7 @@ TEST_F(Continues, TheBubbleSetsHimDownAheadOrElseBehind) {
 TEST_F(Continues, TheBubbleRisesWhileJumpIsHeldAndStaysOnTheScreen) {
   startBeforePit("duskvale");
   runIntoPit();
-  enterBubble();
+  choose("pushPlayOnForward");
   holdFor(Control::jump, 120);
   EXPECT_NEAR(hero().position().y, 290, 1);
   frames(180);

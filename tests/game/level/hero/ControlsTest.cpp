@@ -35,7 +35,9 @@ TEST_F(Controls, ATouchActsByItsZone) {
     game().up(1);
     return effect;
   };
-  ASSERT_EQ(gui().iZapfen(), 0);
+  act([] {
+    while (gui().iZapfen() > 0) gui().subZapfen();
+  });
   EXPECT_EQ(effectOf({104, 259}), "left");
   EXPECT_EQ(effectOf({105, 50}), "right");
   EXPECT_EQ(effectOf({284, 50}), "right");

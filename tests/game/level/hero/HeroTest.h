@@ -40,9 +40,10 @@ protected:
     hero().Player->setPosition(Point(column, row) * level().ts() + level().terrain.scroll());
     hero().startFalling();
   }
-  void giveHearts(int hearts) {
+  void setHearts(int hearts) {
     act([&] {
       while (gui().iHerz() < hearts) gui().addHerz();
+      while (gui().iHerz() > hearts) gui().subHerz();
     });
   }
 

@@ -39,7 +39,7 @@ TEST_F(Rules, TheRainbowWinsAndThePitKillsInEveryEdition) {
 TEST_F(Rules, SpikesCostAHeartEverySixtyFrames) {
   use("3");
   start(onFloor({".    @     ^^^"}));
-  giveHearts(3);
+  setHearts(3);
   dropAt(12.5, 4.5);
   framesUntil([] { return gui().iHerz() == 2; });
   EXPECT_EQ(hero().powers.immortal, 59);

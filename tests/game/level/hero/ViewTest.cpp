@@ -98,7 +98,7 @@ TEST_F(View, DuskvalesShamrocksTrailTheHeroOneForEachSpareHeart) {
   startOnFlat();
   const Companions& companions = hero().companions;
   for (const int hearts : {1, 2, 3}) {
-    giveHearts(hearts);
+    setHearts(hearts);
     frames(1);
     EXPECT_EQ(companions.Herz_2->visible() + companions.Herz_3->visible(), hearts - 1);
   }
