@@ -74,11 +74,15 @@ private:
     paste(drawing, 0, _level.rows());
   }
 
+  int drift() {
+    return _recipe.isHilly ? static_cast<int>(_dice.below(2 * highestStep + 1)) - highestStep : 0;
+  }
+
   void append(const Stretch& stretch, const Drawing& drawing) {
     const int entry = drawing.groundHeight(0);
     const int room =
         stretch.isGrounded ? 0 : std::clamp(usualRows - rowsOfSky - drawing.rows(), 0, highestLift);
-    const int lift = std::clamp(_height - entry, 0, room);
+    const int lift = std::clamp(_height + drift() - entry, 0, room);
     if (_level.columns() > 0 || _recipe.isPart) climbTo(entry + lift);
 
     const int left = _level.columns();

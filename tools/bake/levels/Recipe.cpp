@@ -55,6 +55,7 @@ const std::map<std::string_view, KeyReader> keyReaders = {
     {"cast", readCast},
     {"pots", [](Recipe& recipe, const toml::node& value) { recipe.pots = integerOf(value, 0, 3); }},
     {"slopes", [](Recipe& recipe, const toml::node& value) { recipe.hasSlopes = value.value_or(false); }},
+    {"hilly", [](Recipe& recipe, const toml::node& value) { recipe.isHilly = value.value_or(false); }},
     {"stacked", [](Recipe& recipe, const toml::node& value) { recipe.isStacked = value.value_or(false); }},
     {"help", [](Recipe& recipe, const toml::node& value) { recipe.hasHelp = value.value_or(false); }},
     {"part", [](Recipe& recipe, const toml::node& value) { recipe.isPart = value.value_or(false); }},

@@ -29,6 +29,8 @@ struct Recipe {
   int pots = 3;
   // Differences in height are joined by slopes instead of steps.
   bool hasSlopes = false;
+  // Stretches lie higher or lower than the one before, by chance.
+  bool isHilly = false;
   // A tower: the stretches stand one upon the other.
   bool isStacked = false;
   // It gets a "Bonus" layer, which eases it after repeated failure.
