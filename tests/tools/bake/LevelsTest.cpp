@@ -116,6 +116,18 @@ TEST_F(Levels, TheChoiceFollowsDifficultyAndWhatHasBeenIntroduced) {
   EXPECT_EQ(std::ranges::count(maps[3].remark, ';'), 4) << "each of them once: " << maps[3].remark;
 }
 
+TEST_F(Levels, AnIntroductionOutlastsItsWorldButASettingDoesNot) {
+  const auto secondWorldAfter = [&](const std::string& key) {
+    return join(R"(pots = 0
+        plan = ["start", "land*"]
+        level = [{ level = [{ name = "A", )" +
+                key + R"( = "lift" }] }, { level = [{ name = "B" }] }])")[1]
+        .remark;
+  };
+  EXPECT_THAT(secondWorldAfter("introduces"), HasSubstr("lift"));
+  EXPECT_THAT(secondWorldAfter("setting"), testing::Not(HasSubstr("lift")));
+}
+
 TEST_F(Levels, MistakesAreToldWithTheirPlace) {
   const struct {
     const char* stretch;

@@ -89,22 +89,29 @@ void Chooser::fill(const Recipe& recipe, std::vector<std::vector<Piece>>& slots,
   const auto fillings = static_cast<int>(std::ranges::count_if(recipe.plan, isFilling));
   int filled = 0;
   int used = 0;
+  const double waveLength = std::max(1.0, columns - 24.0);
   Wish wish;
   for (size_t slot = 0; slot < slots.size(); ++slot) {
     const std::string& entry = recipe.plan[slot];
     if (!isFilling(entry)) continue;
     wish.pool = entry.substr(0, entry.size() - 1);
-    const int end = columns * ++filled / fillings;
+    // The closing test is chosen while there is room for any stretch, and not from what happens to be left.
+    const bool isLast = ++filled == fillings;
+    const Stretch* test =
+        isLast ? pick(recipe, {wish.pool, columns - used, recipe.difficulty + difficultyWave(1), true})
+               : nullptr;
+    if (test) columns -= columnsOf(*test);
+    const int end = columns * filled / fillings;
     // Room for half a stretch is enough to begin one, as long as the level has room for all of it.
     for (constexpr int halfStretch = 12; used + halfStretch < end; used += columnsOf(*wish.previous)) {
       wish.mostColumns = columns - used;
-      wish.difficulty =
-          recipe.difficulty + difficultyWave(std::min(1.0, used / std::max(1.0, columns - 24.0)));
+      wish.difficulty = recipe.difficulty + difficultyWave(std::min(1.0, used / waveLength));
       wish.isThemed = !wish.isThemed;
       const Stretch* stretch = pick(recipe, wish);
       if (!stretch) break;
       slots[slot].push_back({wish.previous = stretch});
     }
+    if (test) slots[slot].push_back({test});
     if (slots[slot].empty()) throw recipe.fault("no stretch fits '" + entry + "'");
   }
 }

@@ -6,6 +6,8 @@
 
 #include <span>
 
+#include "engine/core/director/CCDirector.h"
+#include "engine/core/nodes/CCScene.h"
 #include "game/gui/gameGUI.h"
 #include "game/level/gameEngine.h"
 #include "tools/playtest/Levels.h"
@@ -122,6 +124,8 @@ private:
   }
 
   void play(Input input) {
+    // A daydream's scene is hidden, and hidden buttons take no touches.
+    CCDirector::sharedDirector()->runningScene()->setVisible(_level.hints.tutorialPause != 0);
     _thumbs.touch(input);
     _playtest.host().refresh();
     _played.push_back(input);
