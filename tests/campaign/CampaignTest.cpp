@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "game/common/Edition.h"
 #include "game/gui/gameGUI.h"
 #include "platform/storage/Bundle.h"
 #include "tests/support/GameTest.h"
