@@ -164,8 +164,8 @@ std::optional<Heading> letGoOfRun(Hero& hero) {
   return std::nullopt;
 }
 
-/// On the pictures of the buttons, where the interface puts no menu.
-Point middleOf(Control control, const Layout& layout) {
+/// A place in the control's zone where the interface puts no menu.
+Point keySpotOf(Control control, const Layout& layout) {
   const Zones zones(layout);
   const double unit = layout.tileFactor;
   switch (control) {
@@ -191,7 +191,7 @@ std::optional<Point> locateControl(const Level& level, Control control) {
   if (!isPlayed) return std::nullopt;
   // Without pine cones the corner would jump.
   if (control == Control::shoot && level.gui().iZapfen() == 0) return std::nullopt;
-  return director.convertToUI(middleOf(control, level.layout));
+  return director.convertToUI(keySpotOf(control, level.layout));
 }
 
 void stopMovement(Level& level) {

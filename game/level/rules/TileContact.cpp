@@ -2,6 +2,7 @@
 
 #include "engine/core/actions/Storyboard.h"
 #include "game/common/Keys.h"
+#include "game/common/Nodes.h"
 #include "game/common/Sounds.h"
 #include "game/gui/gameGUI.h"
 #include "game/level/effects/Score.h"
@@ -118,7 +119,9 @@ void Bewegen(Level& level) {
 
 void openHint(Level& level, int number) {
   level.hints.newGameTutorial = gameTutorial::createGameTutorial(number);
-  level.layer.addChild(level.hints.newGameTutorial, 10);
+  // Like the interface, it has to undo the level layer's shift and zoom.
+  level.hints.newGameTutorial->setScale(level.gui().scaleX());
+  place(level.layer, level.hints.newGameTutorial.get(), level.gui().position(), 10);
 }
 
 }  // namespace tib

@@ -137,7 +137,8 @@ TEST_F(Controls, ASignShowsItsHintOnceUntilHeHasWalkedAway) {
     hold(direction);
     framesUntil([] { return gui().Pause(); });
     release(direction);
-    EXPECT_TRUE(find<gameTutorial>());
+    ASSERT_TRUE(find<gameTutorial>());
+    EXPECT_NEAR(find<gameTutorial>()->convertToWorldSpace({}).y, 0, 0.01) << "it covers the whole screen";
     wait(1.2);
     tap({400, 150});
   };
