@@ -10,6 +10,8 @@
 
 namespace tib::hub {
 namespace {
+/// Below the preview, whose title it would cover.
+constexpr int64_t clockZ = 9;
 
 Rect heartCell(const Hub& hub, bool full) { return Rect(full ? 85 : 0, 0, 85, 85) * hub.layout.iPadFactor; }
 
@@ -41,10 +43,10 @@ void removeClock(Hub& hub) {
 }
 
 void addClock(Hub& hub, CCLabelTTF* label, float width) {
-  hub.lives.timeLeftBack = addPicture(hub, "timeLeftBack.png", clockPosition(hub, 53, 51), 1, 12);
+  hub.lives.timeLeftBack = addPicture(hub, "timeLeftBack.png", clockPosition(hub, 53, 51), 1, clockZ);
   hub.lives.timeLeftBack->setOpacity(150);
   hub.lives.timeLeftBack->setScaleX(width);
-  hub.lives.heartTimeLeftLabel = place(hub, label, clockPosition(hub, 53, hub.style.clockDrop), 12);
+  hub.lives.heartTimeLeftLabel = place(hub, label, clockPosition(hub, 53, hub.style.clockDrop), clockZ);
   label->setScale(0.75f);
 }
 

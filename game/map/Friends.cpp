@@ -23,6 +23,10 @@ void addBubble(const MapScene& map, const CCSprite& frame, const std::string& li
       addCaption(map, bubble, line, hub::bold(9.5), map.fromCentreOf(bubble, 5, 0), 0.25);
   text.label->setColor(ccBLACK);
   text.shadow->setOpacity(50);
+  const double room = bubble.contentSize().width - 22 * map.layout.iPadFactor;
+  const auto fit = static_cast<float>(std::min(room / text.label->contentSize().width, 1.0));
+  text.label->setScale(fit);
+  text.shadow->setScale(fit);
   bubble.setCascadeOpacityEnabled(true);
   bubble.setOpacity(0);
   bubble.setVisible(false);

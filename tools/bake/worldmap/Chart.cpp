@@ -59,8 +59,10 @@ private:
   Scatter scatterOf(View look) const {
     Scatter scatter;
     forEach(_source["scatter"], [&](View list) {
-      forEach(look[list.value_or("")],
-              [&](View entry) { scatter.emplace_back(stampNamed(entry[0], entry), entry[1].value_or(0.0)); });
+      forEach(look[list.value_or("")], [&](View entry) {
+        scatter.push_back(
+            {stampNamed(entry[0], entry), entry[1].value_or(0.0), entry[2].value_or(columns * rows)});
+      });
     });
     return scatter;
   }

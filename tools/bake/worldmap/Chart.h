@@ -35,8 +35,13 @@ struct Stamp {
   std::vector<Cell> cellsAt(Cell topLeft) const;
 };
 
-// A stamp, and the chance that it is put on a free cell.
-using Scatter = std::vector<std::pair<Stamp, double>>;
+struct Strewn {
+  Stamp stamp;
+  double likelihood = 0;  // that it is tried on a cell
+  int most = 0;
+};
+
+using Scatter = std::vector<Strewn>;
 
 // A level, a comic or a bonus level by its number, and its place.
 struct Stop {

@@ -13,8 +13,8 @@ constexpr Cell corners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 constexpr int allCorners = 15;
 
 // In cells.
-constexpr double leastShore = 2.3;
-constexpr double shoreVariety = 3.4;
+constexpr double leastShore = 1.9;
+constexpr double shoreVariety = 3.0;
 constexpr double strait = 3.2;
 
 int cornersWith(Cell cell, const std::function<bool(Cell)>& has) {
@@ -42,7 +42,7 @@ const Island* islandAt(const Chart& chart, const Canvas& canvas, Cell corner) {
     if (away < first) nearest = &island;
     first = std::min(first, away);
   }
-  const double size = nearest && nearest->levels.empty() ? 0.55 : 1;
+  const double size = nearest && nearest->levels.empty() ? 0.7 : 1;
   const double shore = size * (leastShore + shoreVariety * drift(corner, 2, 4));
   return first < 1 || (first < shore && second - first > strait) ? nearest : nullptr;
 }

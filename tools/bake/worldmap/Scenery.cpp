@@ -10,15 +10,16 @@ namespace {
 using Cells = std::vector<Cell>;
 
 // Tries each stamp on every cell, in an order that favours no direction.
-void strew(const Scatter& scatter, const std::function<void(const Stamp&, Cell)>& attempt) {
-  for (const auto& [stamp, likelihood] : scatter) {
+void strew(const Scatter& scatter, const std::function<bool(const Stamp&, Cell)>& attempt) {
+  for (const auto& [stamp, likelihood, most] : scatter) {
     const int seed = static_cast<int>(stamp.gid);
     std::vector<std::pair<double, Cell>> draws;
     for (const Cell cell : allCells()) {
       if (chance(cell, seed) < likelihood) draws.emplace_back(chance(cell, seed), cell);
     }
     std::ranges::sort(draws);
-    for (const auto& draw : draws) attempt(stamp, draw.second);
+    int count = 0;
+    for (const auto& draw : draws) count += count < most && attempt(stamp, draw.second);
   }
 }
 
@@ -41,15 +42,16 @@ int levelUnder(const Canvas& canvas, const Cells& cells) {
 }
 
 // Fog replaces the scenery of its cells, so nothing may lie half under it.
-void plant(Canvas& canvas, const Stamp& stamp, Cell at, const std::function<bool(Cell)>& suits) {
+bool plant(Canvas& canvas, const Stamp& stamp, Cell at, const std::function<bool(Cell)>& suits) {
   const Cells cells = stamp.cellsAt(at);
   const auto fits = [&](Cell cell) {
     return suits(cell) && !canvas.isTaken[cell] && !canvas.isKeptClear[cell] &&
            canvas.cloud[cell] == canvas.cloud[at];
   };
-  if (!std::ranges::all_of(cells, fits)) return;
+  if (!std::ranges::all_of(cells, fits)) return false;
   canvas.put(stamp, at);
   for (const Cell cell : cells) canvas.isTaken.set(cell, true);
+  return true;
 }
 
 // A lantern that lights up with its level.
@@ -73,13 +75,14 @@ void gatherFog(const Chart& chart, Canvas& canvas) {
   strew(chart.fog, [&](const Stamp& stamp, Cell at) {
     const Cells cells = stamp.cellsAt(at);
     const int level = levelUnder(canvas, cells);
-    if (level <= 1 || level >= firstTutorialLevel) return;
+    if (level <= 1 || level >= firstTutorialLevel) return false;
     canvas.put(stamp, at);
     ++banks;
     for (const Cell cell : cells) {
       canvas.cloud.set(cell, banks);
       canvas.set("Information", cell, level);
     }
+    return true;
   });
 }
 
@@ -89,11 +92,11 @@ void scatterScenery(const Chart& chart, Canvas& canvas) {
       if (chart.isDusk) addWaymark(chart, canvas, level);
     }
     strew(island.scatter, [&](const Stamp& stamp, Cell at) {
-      plant(canvas, stamp, at, [&](Cell cell) { return canvas.ground[cell] == &island; });
+      return plant(canvas, stamp, at, [&](Cell cell) { return canvas.ground[cell] == &island; });
     });
   }
   strew(chart.seaScatter, [&](const Stamp& stamp, Cell at) {
-    plant(canvas, stamp, at, [&](Cell cell) { return canvas.isOpenSea[cell]; });
+    return plant(canvas, stamp, at, [&](Cell cell) { return canvas.isOpenSea[cell]; });
   });
 }
 
