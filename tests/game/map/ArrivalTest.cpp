@@ -25,7 +25,7 @@ TEST_F(ArrivalTest, TheHeadJumpsToTheNewLevelAndItsPreviewFollows) {
 }
 
 TEST_F(ArrivalTest, OnASaturdayTheDealComesFirst) {
-  options.now = *Date::parse("2026-01-10T12:00:00");
+  options.now = "2026-01-10T12:00:00";
   arriveAt(7);
   wait(6.5);
   ASSERT_TRUE(map().overlays.eventMenu);

@@ -17,7 +17,7 @@ TEST_F(LandTest, EveryEditionHasEveryLevelWithinReachOfATap) {
   for (const auto& [edition, device, bonuses] : cases) {
     SCOPED_TRACE(edition);
     use(edition, device);
-    openAndSettle(97);
+    openAndSettle(97, {{key::mapLevelAnimation, "96"}});
     EXPECT_EQ(key::highestLevel.asText(), "96");
     EXPECT_EQ(buttons(button::bonus).size(), bonuses);
     std::vector<int> levels = {801, 802, 803, 804, 805};
