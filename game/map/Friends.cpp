@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/core/actions/Storyboard.h"
 #include "game/common/Keys.h"
 #include "game/common/Nodes.h"

@@ -71,6 +71,8 @@ void StoryLayer::createPanels(int number) {
 }
 
 void StoryLayer::createButtons() {
+  // Over the map, the title may not have been the last to load sheets.
+  if (!edition.dusk()) loadSheet("Menu.plist");
   const auto button = [this](std::string_view frame, std::string_view duskFile, Selector action) {
     if (!edition.dusk()) return frameButton(frame, this, action);
     return CCMenuItemSprite::itemWithNormalSprite(fileSprite(duskFile), nullptr, this, action);

@@ -76,7 +76,7 @@ TEST_F(HudTest, ARestingWheelDropsPotsAndWakesUp) {
 }
 
 TEST_F(HudTest, RebuiltButtonsLeaveNoMenusBehind) {
-  openAndSettle(10, {{key::adsEnabled, 1}});
+  openAndSettle(10, {{key::adsEnabled, 1}, {key::brindlemas, true}});
   wait(5);
   const auto rebuild = [&] {
     act([] { map().updateCoins(), map().createDailyGift(); });
