@@ -142,6 +142,8 @@ void placeSpider(const Site& site) {
   spider->goldtopf = site.dusk() ? 1 : 0;
   site.dusk() ? hangOnThread(site, *spider, {169, 226, 230, 255}, 1.75f, {2.345, 3.6})
               : hangOnWhiteThread(site, *spider);
+  // From a mark under the ceiling, and not in it, the thread would end a tile short.
+  if (!site.terrain.isSolid(site.cell)) spider->ySpeed += (site.dusk() ? 1.3f : 1) * site.ts();
   site.addItem(spider, 2);
 }
 

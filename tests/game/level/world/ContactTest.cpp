@@ -10,6 +10,7 @@ TEST_F(Contact, StompedBeetleLiesOnItsBackAndLeavesAPickup) {
   CCSprite& beetle = item(kind::beetle);
   const size_t props = level().objects.animationArray.count();
   const int hearts = gui().iHerz();
+  const int pickups = gui().iCoin() + gui().iZapfen();
   dropHeroOn(beetle, 35);
   framesUntil([&] { return beetle.Type == kind::onItsBack; }, 30);
   EXPECT_TRUE(hero().isJumping);
@@ -19,7 +20,7 @@ TEST_F(Contact, StompedBeetleLiesOnItsBackAndLeavesAPickup) {
   EXPECT_EQ(framesUntil([&] { return level().objects.animationArray.count() > props; }), 70);
   EXPECT_EQ(beetle.position().x, 50000);
   frames(2);
-  EXPECT_EQ(gui().iCoin() + gui().iZapfen(), 1);
+  EXPECT_EQ(gui().iCoin() + gui().iZapfen(), pickups + 1);
 }
 
 TEST_F(Contact, SideTouchCostsOneHeart) {
@@ -50,8 +51,8 @@ TEST_F(Contact, LandingDefeatsTheSoftAndHurtsOnTheSpikyUnlessInvincible) {
       start("3", {".  @       Z"}, {{'Z', gid}});
       const int hearts = gui().iHerz();
       if (isInvincible) hero().powers.immortal = 200;
-      dropHeroOn(level().objects.itemArray[0], 36);
-      frames(3);
+      dropHeroOn(level().objects.itemArray[0], 26);
+      framesUntil([&] { return gui().iAllKills() > 0 || gui().iHerz() < hearts; }, 10);
       const bool wins = !isSpiky || isInvincible;
       EXPECT_EQ(gui().iAllKills(), wins ? 1 : 0);
       EXPECT_EQ(gui().iHerz(), wins ? hearts : hearts - 1);
@@ -90,6 +91,7 @@ TEST_F(Contact, EnemyOnABrokenBlockIsKnockedUpAndFallsAway) {
   start("1", {".  b", ". XBX", ".", ".", ".  @"});
   CCSprite& beetle = item(kind::beetle);
   beetle.Move = 0;
+  shiftBy(*hero().Player, {tile / 2, 0});
   beetle.setPosition({hero().position().x, beetle.position().y});
   hold(Control::jump);
   framesUntil([&] { return beetle.Type > kind::lastFalling; }, 40);

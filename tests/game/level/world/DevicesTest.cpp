@@ -90,7 +90,7 @@ TEST_F(Devices, NearPortalsMoveTheHeroAndFarOnesTheWorld) {
     for (const size_t gap : {1u, 20u}) {
       SCOPED_TRACE(fmt::format("{} {}", edition, gap));
       const std::string wall(gap, 'X');
-      start(edition, {".      " + wall, ".     Z" + wall + "Y", ".  @   " + wall},
+      start(edition, {".      " + wall, ".      " + wall, ".  @  Z" + wall + "Y"},
             {{'Z', mark::bluePortal1}, {'Y', mark::redPortal1}});
       const double scroll = level().terrain.scroll().x;
       walkUntil([&] { return heard("Portal.caf"); });

@@ -13,7 +13,7 @@ void PrintTo(const Bout& bout, std::ostream* out) { *out << bout.edition << " le
 
 class Fights : public WorldTest, public testing::WithParamInterface<Bout> {
 protected:
-  /// A short way to the finish, and the arena where this edition expects it.
+  /// Builds the arena where this edition expects it, and goes there as from the finish.
   void enterArena(std::string_view edition, int number) {
     const bool isTower = edition == "2" && number == wizardLevel;
     const auto [first, last] = isTower          ? std::pair<size_t, size_t>{11, 38}
@@ -31,11 +31,12 @@ protected:
     rows[rows.size() - 4].replace(0, 9, ".  @    F");
 
     use(edition);
-    play(rows,
-         {.number = number, .cells = {{'Z', {{{"Info", mark::endEnemy}}}}}, .rows = isTower ? 205 : 18});
-    hold(Control::right);
-    framesUntil([&] { return level().outcome.bossFight; });
-    release(Control::right);
+    play(rows, {.number = number,
+                .cells = {{'Z', {{{"Info", mark::endEnemy}}}}},
+                .keys = {{key::maxLevels, 220}},
+                .rows = isTower ? 205 : 18});
+    hero().bubbleWon = true;
+    framesUntil([&] { return level().outcome.bossFight; }, 5);
     wait(3);
     if (level().hints.newGameTutorial) tap({284, 160});
   }
@@ -84,6 +85,7 @@ private:
 TEST_P(Fights, AreWonByAPlayerWhoBringsNoCones) {
   enterArena(GetParam().edition, GetParam().number);
   const CCSprite& enemy = item(kind::endEnemy);
+  while (gui().iZapfen() > 0) gui().subZapfen();
   int hits = 0;
   for (float last = health(); !level().outcome.Gewonnen_;) {
     ASSERT_GT(gui().iTime(), 1) << hits << " hits";

@@ -30,6 +30,8 @@ TEST_F(Hazards, FireballsAreBackAtTheirStartAfterEveryCycle) {
       SCOPED_TRACE(fmt::format("{} {}", edition, gid));
       start(edition, {".            Z", ".  @"}, {{'Z', gid}});
       CCSprite& ball = item(kind::fireball);
+      // Low enough for the top of its leap to stay within the culling's reach.
+      shiftBy(ball, {0, -2 * tile});
       const Point first = onMap(ball);
       const float size = ball.scaleY();
       EXPECT_GT(rangeOf(ball, 250).size.height, 200);
@@ -111,11 +113,10 @@ TEST_F(Hazards, SpiderGoesDownToTheGroundAndBackToTheCeiling) {
   for (const std::string_view edition : {"3", "duskvale"}) {
     start(edition, {".        XXX", ".         S", ".", ".", ".", ".  @"});
     CCSprite& spider = item(kind::spider);
-    const double top = onMap(spider).y;
     framesUntil([&] { return spider.help == 50; });
     EXPECT_NEAR(onMap(spider).y, 3 * tile - 6, 4);
     framesUntil([&] { return spider.help == 150; });
-    EXPECT_NEAR(onMap(spider).y, top + 7, 2);
+    EXPECT_NEAR(onMap(spider).y, 8 * tile - 21, 2);
     framesUntil([&] { return heard("SpiderGoesDown.caf"); });
   }
 }
