@@ -58,9 +58,11 @@ protected:
 
   /// A few frames of a plain player: he fetches what has dropped, keeps his distance, and throws.
   void playOn(const CCSprite& enemy) {
-    const CCSprite* wanted = findOnGround(gui().iZapfen() == 0 ? prop::pineCone : prop::gem);
+    const bool isOver = health() <= 0.05f;
+    const bool hasBegun = level().fight.phase != Fight::Phase::waiting;
     const double gap = onMap(enemy).x - heroOnMap().x;
-    if (wanted || gui().iZapfen() == 0 || health() <= 0.05f) {
+    if (isOver || (hasBegun && gui().iZapfen() == 0)) {
+      const CCSprite* wanted = findOnGround(isOver ? prop::gem : prop::pineCone);
       steer(wanted ? wanted->position().x - heroOnMap().x : 0);
       return frames(2);
     }
