@@ -123,6 +123,24 @@ TEST_F(ArrivalTest, AfterTheTutorialAHintLeadsToTheFirstLevelOrToTheCostumes) {
   }
 }
 
+TEST_F(ArrivalTest, WinningTheFiveLessonsLeadsToTheHint) {
+  launchBlank({{key::mapLevelAnimation, "0"}, {key::currentSlot, 1}});
+  enter();
+  for (int step = 1; step <= 5; ++step) {
+    wait(6);
+    ASSERT_EQ(map().selectedLevel, 800 + step);
+    press("pushStartLevel");
+    wait(1.5);
+    run("autoplay");
+    for (int second = 0; second < 40 && !MapScene::sharedInstance(); ++second) {
+      isLive("pushNext") ? press("pushNext") : wait(1);
+    }
+    ASSERT_NE(MapScene::sharedInstance(), nullptr) << step;
+  }
+  wait(5);
+  EXPECT_TRUE(map().hint.globalFinger);
+}
+
 TEST_F(ArrivalTest, DuskvaleTellsOnAfterABoss) {
   use("duskvale");
   arriveAt(31);

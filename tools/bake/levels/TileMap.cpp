@@ -1,10 +1,8 @@
 #include "tools/bake/levels/TileMap.h"
 
 #include <fmt/core.h>
-#include <glib.h>
-#include <zlib.h>
 
-#include <memory>
+#include "tools/bake/Tmx.h"
 
 namespace tib::bake {
 namespace {
@@ -13,14 +11,6 @@ constexpr int tilePoints = 27;
 constexpr int tileSetSide = 18;
 // Each tile of a tile set is framed by a copy of its edge, so that filtering shows no seam.
 constexpr int tileGap = 1;
-
-std::string encoded(const std::vector<uint32_t>& cells) {
-  const uLong size = cells.size() * sizeof(uint32_t);
-  uLongf packedSize = compressBound(size);
-  std::vector<Bytef> packed(packedSize);
-  compress(packed.data(), &packedSize, reinterpret_cast<const Bytef*>(cells.data()), size);
-  return std::unique_ptr<gchar, void (*)(gpointer)>(g_base64_encode(packed.data(), packedSize), g_free).get();
-}
 
 }  // namespace
 
@@ -51,11 +41,7 @@ std::string TileMap::tmx(int look, int scale) const {
   for (const bool isInfo : {false, true}) {
     for (const auto& [name, cells] : _layers) {
       if ((name == "Info") != isInfo) continue;
-      text += fmt::format(R"( <layer name="{}" width="{}" height="{}">
-  <data encoding="base64" compression="zlib">{}</data>
- </layer>
-)",
-                          name, _columns, _rows, encoded(cells));
+      text += tmxLayer(name, _columns, cells);
     }
   }
   return text + "</map>\n";
