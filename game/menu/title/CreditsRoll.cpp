@@ -44,6 +44,8 @@ CreditsRoll* CreditsRoll::roll(const Layout& layout) {
 bool CreditsRoll::initWithLayout(const Layout& menuLayout) {
   if (!CCNode::init()) return false;
   layout = menuLayout;
+  // All costumes name their frames alike, so a level may have replaced or dropped these.
+  unloadSheet("Tib_costume_1.plist");
   loadSheet("Tib_costume_1.plist");
   loadSheet("FD3_Enemies.plist");
 
