@@ -16,8 +16,8 @@ constexpr int floorHeight = 3;
 constexpr int highestLift = 2;
 constexpr int highestStep = 2;
 constexpr int stepColumns = 2;
-// What a camera that stays at the bottom shows, with room for the hero's jump and the display.
-constexpr int rowsInView = 9;
+// A roof may be half hidden behind the display.
+constexpr int rowsOfRoof = 2;
 constexpr int rowsOfSky = 3;
 // The camera goes no further; what lies beyond is for a fight.
 constexpr int lastFinishColumn = 271;
@@ -80,13 +80,15 @@ private:
 
   void append(const Stretch& stretch, const Drawing& drawing) {
     const int entry = drawing.groundHeight(0);
-    const int room =
-        stretch.isGrounded ? 0 : std::clamp(usualRows - rowsOfSky - drawing.rows(), 0, highestLift);
+    // A camera that follows a jump loses sight of the ground, so no stretch is raised until it needs one.
+    const int rowsInView = _recipe.rowsInView + (stretch.isRoofed ? rowsOfRoof : 0);
+    const bool follows = drawing.rows() > rowsInView;
+    const int mostRows = follows ? usualRows - rowsOfSky : rowsInView;
+    const int room = stretch.isGrounded ? 0 : std::clamp(mostRows - drawing.rows(), 0, highestLift);
     const int lift = std::clamp(_height + drift() - entry, 0, room);
     if (_level.columns() > 0 || _recipe.isPart) climbTo(entry + lift);
 
     const int left = _level.columns();
-    const bool follows = drawing.rows() + lift > rowsInView + (stretch.isRoofed ? 2 : 0);
     if (_zones.empty() || _zones.back().second != follows)
       _zones.emplace_back(_zones.empty() ? 0 : left, follows);
     _remark += fmt::format("{}: {}; ", left, stretch.name);

@@ -61,6 +61,8 @@ const std::map<std::string_view, KeyReader> keyReaders = {
     {"part", [](Recipe& recipe, const toml::node& value) { recipe.isPart = value.value_or(false); }},
     {"camera_row",
      [](Recipe& recipe, const toml::node& value) { recipe.cameraRow = integerOf(value, 0, 9); }},
+    {"view_rows",
+     [](Recipe& recipe, const toml::node& value) { recipe.rowsInView = integerOf(value, 1, 18); }},
     {"seed", [](Recipe& recipe, const toml::node& value) { recipe.seed = textOf(value); }},
 };
 

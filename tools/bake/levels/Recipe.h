@@ -39,6 +39,8 @@ struct Recipe {
   bool isPart = false;
   // Of the camera's marks, from the bottom.
   int cameraRow = 0;
+  // The camera stays at the bottom for a stretch that is no taller.
+  int rowsInView = 9;
   std::string seed;
 
   std::filesystem::path file;
