@@ -16,8 +16,8 @@ constexpr int floorHeight = 3;
 constexpr int highestLift = 2;
 constexpr int highestStep = 2;
 constexpr int stepColumns = 2;
-// A roof may be half hidden behind the display.
-constexpr int rowsOfRoof = 2;
+// A roof may lie behind the display, and keeps the hero in sight.
+constexpr int rowsInViewWithRoof = 11;
 constexpr int rowsOfSky = 3;
 // The camera goes no further; what lies beyond is for a fight.
 constexpr int lastFinishColumn = 271;
@@ -81,7 +81,7 @@ private:
   void append(const Stretch& stretch, const Drawing& drawing) {
     const int entry = drawing.groundHeight(0);
     // A camera that follows a jump loses sight of the ground, so no stretch is raised until it needs one.
-    const int rowsInView = _recipe.rowsInView + (stretch.isRoofed ? rowsOfRoof : 0);
+    const int rowsInView = stretch.isRoofed ? rowsInViewWithRoof : _recipe.rowsInView;
     const bool follows = drawing.rows() > rowsInView;
     const int mostRows = follows ? usualRows - rowsOfSky : rowsInView;
     const int room = stretch.isGrounded ? 0 : std::clamp(mostRows - drawing.rows(), 0, highestLift);
