@@ -37,3 +37,6 @@ find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
+
+# Symbols are bound once at the start, not again in every forked copy that the playtest driver makes.
+add_link_options(LINKER:-z,now)

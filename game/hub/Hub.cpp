@@ -27,17 +27,6 @@ void storeSlotNumber(const Edition& edition, SaveKey key, int number) {
   edition.is(3) ? key.set(number) : key.setAsText(number);
 }
 
-void clearLastRun(const Edition& edition) {
-  const Slot& first = slot(1);
-  setAll({key::mergeTileMaps, key::bossFight, key::pineConeBoostUsed, key::recording, key::comeFromMain,
-          first.pots[0], first.pots[1], first.pots[2]},
-         false);
-  setAll({key::potsInThisParts, key::timeTries, key::bonusLevel}, 0);
-  setAll({key::checkpointPlayerX, key::checkpointPlayerY, key::checkpointMapX, key::checkpointMapY}, 0.0f);
-  key::levelPart.set(1);
-  storeSlotNumber(edition, first.checkpoint, 0);
-}
-
 void raiseSceneFlag(SaveKey flag) {
   setAll({key::charPopup, key::inGame, key::coinPopup, key::eventPopup, key::heartPopup, key::wheelPopup,
           key::giftPopup, key::giftPopupReward, key::dailyChallengeScene, key::mapScene},
@@ -69,6 +58,17 @@ void loadSheets(const Edition& edition) {
 }
 
 }  // namespace
+
+void clearLastRun(const Edition& edition) {
+  const Slot& first = slot(1);
+  setAll({key::mergeTileMaps, key::bossFight, key::pineConeBoostUsed, key::recording, key::comeFromMain,
+          first.pots[0], first.pots[1], first.pots[2]},
+         false);
+  setAll({key::potsInThisParts, key::timeTries, key::bonusLevel}, 0);
+  setAll({key::checkpointPlayerX, key::checkpointPlayerY, key::checkpointMapX, key::checkpointMapY}, 0.0f);
+  key::levelPart.set(1);
+  storeSlotNumber(edition, first.checkpoint, 0);
+}
 
 bool Hub::initWithStyle(Style (*styleFor)(const Edition&, const Layout&), SaveKey sceneFlag) {
   if (!CCLayer::init()) return false;

@@ -101,4 +101,7 @@ auto bound(Screen& screen, Function function) {
   return [held = Ref<Screen>(&screen), function] { function(*held); };
 }
 
+/// Takes out of the save what a run leaves there for its own restart and its next part.
+void clearLastRun(const Edition& edition);
+
 }  // namespace tib::hub

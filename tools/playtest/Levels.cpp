@@ -4,6 +4,7 @@
 #include "engine/core/nodes/CCScene.h"
 #include "game/common/Keys.h"
 #include "game/gui/gameGUI.h"
+#include "game/hub/Hub.h"
 #include "game/level/gameEngine.h"
 #include "tools/playtest/Playtest.h"
 
@@ -12,15 +13,10 @@ namespace {
 
 // What the map and the lobby leave in the save when they start a level.
 void handOver(int number, RunKind kind) {
-  key::selectedLevel.set(std::to_string(number));
+  hub::clearLastRun(Edition::current());
+  key::selectedLevel.setAsText(number);
   key::bonusLevel.set(kind == RunKind::bonus ? number : 0);
   key::mergeTileMaps.set(kind == RunKind::daily);
-  key::levelPart.set(1);
-  key::potsInThisParts.set(0);
-  key::bossFight.set(false);
-  for (const SaveKey place :
-       {key::checkpointMapX, key::checkpointMapY, key::checkpointPlayerX, key::checkpointPlayerY})
-    place.set(0.0);
   // The map offers no level beyond the player's progress, and no other while the tutorial lasts.
   if (number >= firstTutorialLevel) return;
   key::tutorialVar.set(0);

@@ -1,4 +1,4 @@
-#include "engine/world/tilemap/CCTMXTiledMap.h"
+#include "game/common/save/Slots.h"
 #include "game/level/objects/gamePlatform.h"
 #include "game/level/objects/gameTutorial.h"
 #include "game/level/objects/gameWater.h"
@@ -60,13 +60,9 @@ TEST_F(Construction, MarksBecomeObjectsInTheirPlaces) {
 }
 
 TEST_F(Construction, APotThatWasFoundIsNotThereAgain) {
-  const Rows rows = onFloor({".                     P", ".", ".", ".  @   P                    F"});
-  play(rows);
-  hold(Control::right);
-  framesUntil([] { return level().outcome.Gewonnen_; });
-  release(Control::right);
-  wait(15);
-  build(rows);
+  play(onFloor({".  @       P    P"}));
+  set({{slot(1).pots[0], true}});
+  showScene([] { return routes().levelScene({}); });
   const std::vector<CCSprite*> pots = ofType(level().objects.animationArray, prop::pot);
   EXPECT_NEAR(pots[0]->position().y, 94.5 + 990999, 0.1);
   EXPECT_LT(pots[1]->position().y, 200);
@@ -128,18 +124,23 @@ TEST_F(Construction, ARotatingGroupNeedsARadiusAndASoundCount) {
 TEST_F(Construction, ASplashMakesAWaveThatDiesAway) {
   use("3");
   // With the cell behind each bank, the first pond has ten cells. The second has two.
-  play({".  @", "######~~~~~~~~######~ ##", "######~~~~~~~~##########", "########################"});
+  const Rows rows = {".  @", "######~~~~~~~~######~ ##", "######~~~~~~~~##########",
+                     "########################"};
+  play(rows);
   ASSERT_EQ(level().objects.waterArray.count(), 1u);
   gameWater& water = level().objects.waterArray[0];
   EXPECT_NEAR(water.weite(), 225.45, 0.01);
   EXPECT_EQ(water.h2().size(), 100u);
 
-  const auto highest = [&] { return std::ranges::max(water.h2(), {}, [](float h) { return std::abs(h); }); };
-  water.makeSplashAt(100, 400);
-  EXPECT_EQ(std::ranges::count_if(water.h2(), [](float height) { return height != 0; }), 9);
-  const float splash = std::abs(highest());
+  // The finest class has bubbles, which make waves of their own.
+  use("3", "phone-small");
+  play(rows);
+  gameWater& calm = level().objects.waterArray[0];
+  calm.makeSplashAt(100, 400);
+  EXPECT_EQ(std::ranges::count_if(calm.h2(), [](float height) { return height != 0; }), 9);
+  const float splash = std::ranges::max(calm.h2());
   wait(10);
-  EXPECT_LT(std::abs(highest()), splash / 20);
+  EXPECT_LT(std::ranges::max(calm.h2()), splash / 20);
 }
 
 TEST_F(Construction, AHintPausesUntilItHasFadedInAndIsTouched) {

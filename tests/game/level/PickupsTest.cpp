@@ -6,6 +6,12 @@ namespace {
 
 class Pickups : public LevelTest {
 protected:
+  /// He starts on the left edge of his cell.
+  void playUnder(const Rows& rows, const Setup& setup) {
+    play(onFloor(rows), setup);
+    shiftBy(*hero().Player, {level().ts() / 2, 0});
+  }
+
   void runPast(double column) {
     hold(Control::right);
     framesUntil([&] { return heroOnMap().x > column * level().ts(); });
@@ -42,7 +48,7 @@ TEST_P(PickupsInEveryEdition, EachIsTakenOnceAndTakesEffect) {
 
 TEST_P(PickupsInEveryEdition, BlocksGiveUpWhatTheyHide) {
   const auto bump = [&](const char* above, const char* block) {
-    play(onFloor({above, block, ".", ".", ".", ".    @"}));
+    playUnder({above, block, ".", ".", ".", ".    @"}, {});
     const int coins = gui().iCoin(), hearts = gui().iHerz();
     const Cell cell = level().terrain.cellAt(hero().position()).offset(0, -4);
     EXPECT_TRUE(level().terrain.isSolid(cell));
@@ -88,7 +94,7 @@ TEST_F(Pickups, ThePlainVariantHasLivesAndKeys) {
 
 TEST_F(Pickups, AVanishedBlockComesBack) {
   use("duskvale");
-  play(onFloor({".    !", ".", ".", ".", ".    @"}), {.cells = {{'!', {{{"Items", gid::vanishingBlock}}}}}});
+  playUnder({".    !", ".", ".", ".", ".    @"}, {.cells = {{'!', {{{"Items", gid::vanishingBlock}}}}}});
   holdFor(Control::jump, 30);
   EXPECT_FALSE(level().terrain.isSolid({5, 10}));
   EXPECT_NEAR(framesUntil([] { return level().terrain.isSolid({5, 10}); }), 165, 15);

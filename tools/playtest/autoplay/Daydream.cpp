@@ -6,6 +6,8 @@
 
 #include "engine/core/director/CCDirector.h"
 #include "engine/core/nodes/CCScene.h"
+#include "engine/world/sound/SimpleAudioEngine.h"
+#include "game/common/Sounds.h"
 #include "platform/host/GLContext.h"
 #include "platform/storage/SaveStore.h"
 #include "tools/playtest/Playtest.h"
@@ -18,6 +20,7 @@ bool isDreaming = false;
 [[noreturn]] void dream(const std::function<void()>& body) {
   isDreaming = true;
   SaveStore::standard().abandonFile();
+  audio().setEnabled(false);
   CCDirector::sharedDirector()->runningScene()->setVisible(false);
   try {
     body();

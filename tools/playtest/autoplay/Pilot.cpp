@@ -80,6 +80,7 @@ int8_t Pilot::directionTo(double x, double slack) const {
 
 void Pilot::aimAt(const Atlas::Link& link) {
   const Atlas::Route& route = _quest.route();
+  _targetFooting = link.to;
   _targetHold = link.to == Atlas::nowhere ? Hold::ground : _atlas[link.to].hold;
   _target = link.to == Atlas::nowhere ? route.goal - Point(0, tiles(1)) : _atlas[link.to].aim;
   // Where the way runs on, there is no need to land on its first tile.
@@ -177,6 +178,9 @@ void Pilot::leap(const Atlas::Link& link) {
 
 void Pilot::fly() {
   const Hero& hero = _level.hero;
+  const bool hasPassed = (_targetHold == Hold::cannon && hero.Zustand == pose::cannonBall) ||
+                         (_targetHold == Hold::portal && hero.isInPortal);
+  if (hasPassed) aimAt(_quest.route().next[_targetFooting]);
   const Point target = liveTarget();
   const double speed =
       std::min(std::max(hero.right, hero.left) + std::max(-hero.right, -hero.left) / 2 + 4, 22.0f);
@@ -199,11 +203,18 @@ void Pilot::fly() {
 
 void Pilot::swim(int footing) {
   const Atlas::Link* link = &_quest.route().next[footing];
-  if (!link->isLeap && link->to != Atlas::nowhere && chance(0.7)) link = &_quest.route().next[link->to];
-  aimAt(*link);
-  _input.direction = directionTo(_target.x, 4);
+  const auto lookFurther = [&](int steps) {
+    for (; steps > 0 && !link->isLeap && link->to != Atlas::nowhere; --steps)
+      link = &_quest.route().next[link->to];
+    aimAt(*link);
+  };
+  // He sinks slowly, and so keeps swimming on towards what lies further ahead.
+  lookFurther(1);
   const bool wantsUp = _target.y + tiles(link->isLeap ? 1 : 0.1) > _feet.y;
-  if (wantsUp && (_level.hero.isFalling || !_level.hero.isJumping || _target.y > _feet.y + tiles(1.5)))
+  const bool isFarBelow = _target.y > _feet.y + tiles(1.5);
+  lookFurther(static_cast<int>(2 * _wariness) - 2);
+  _input.direction = directionTo(_target.x, 4);
+  if (wantsUp && (!_level.hero.isJumping || isFarBelow))
     planJump(link->isLeap ? between(lowJump, fullJump) : lowJump);
 }
 

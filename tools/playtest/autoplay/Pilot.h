@@ -53,6 +53,7 @@ private:
 
   // Of the leap under way.
   Point _target;
+  int _targetFooting = Atlas::nowhere;
   Atlas::Hold _targetHold = Atlas::Hold::ground;
   double _brakingDistance = 0;
   /// He rises past the target's edge before he turns towards it.
