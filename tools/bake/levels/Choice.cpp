@@ -112,7 +112,8 @@ void Chooser::fill(const Recipe& recipe, std::vector<std::vector<Piece>>& slots,
       slots[slot].push_back({wish.previous = stretch});
     }
     if (test) slots[slot].push_back({test});
-    if (slots[slot].empty()) throw recipe.fault("no stretch fits '" + entry + "'");
+    // An earlier filling may have left no room for this one.
+    if (slots[slot].empty() && used == 0) throw recipe.fault("no stretch fits '" + entry + "'");
   }
 }
 
