@@ -20,7 +20,7 @@ void showTitle(Gui& gui) {
   if (mode) {
     place(*sign, frameSprite(mode), middle);
   } else {
-    place(*sign, scaledLabel(levelTitle(gui), 1.3f), middle);
+    place(*sign, scaledLabel(levelTitle(gui), 1.3f), middle + gui.scaled(4, 0));
   }
   sign->setCascadeOpacityEnabled(true);
   sign->setScale(0);

@@ -1,0 +1,118 @@
+#include "engine/world/sound/SimpleAudioEngine.h"
+#include "game/common/Sounds.h"
+#include "tests/game/gui/GuiTest.h"
+
+namespace tib {
+namespace {
+
+using DisplayTest = GuiTest;
+
+TEST_F(DisplayTest, TheClockCountsPlayOnlyAndEndsTheRunOnce) {
+  start();
+  EXPECT_TRUE(audio().isBackgroundMusicPlaying());
+  const int atStart = gui().iTime();
+  frames(600);
+  EXPECT_EQ(gui().iTime(), atStart - 10);
+
+  pause();
+  const int paused = gui().iTime();
+  wait(3);
+  EXPECT_EQ(gui().iTime(), paused);
+  press("pushResume");
+  wait(1);
+
+  act([] { gui().addTime(2 - gui().iTime()); });
+  sounds();
+  wait(8);
+  EXPECT_TRUE(state().course.timeOver);
+  EXPECT_EQ(timesPlayed("GameOver.caf"), 1);
+  EXPECT_EQ(state().display.GemsLabel->position(), state().fromCentre(-6, 133));
+}
+
+TEST_F(DisplayTest, CountersStayWithinTheirBounds) {
+  start({{slot(1).pineCones, 1}});
+  act([] { gui().subZapfen(); });
+  EXPECT_FALSE(state().controls.shoot->visible());
+  act([] {
+    gui().addAllZapfen();
+    gui().addAllHerz();
+    gui().addHerz();
+    gui().addGoldTopf(7);
+  });
+  EXPECT_EQ(gui().iZapfen(), 50);
+  EXPECT_TRUE(state().controls.shoot->visible());
+  EXPECT_EQ(gui().iHerz(), 3);
+}
+
+TEST_F(DisplayTest, EachControlIsDrawnOnItsTouchZoneOnEveryDevice) {
+  for (const char* device : {"phone", "phone-small", "phone-large", "phone-wide", "tablet", "tablet-hd"}) {
+    SCOPED_TRACE(device);
+    use("1", device);
+    start();
+    const Gui::Controls& controls = state().controls;
+    for (CCSprite* control : {controls.left, controls.right, controls.jump, controls.shoot}) {
+      for (const double side : {-22, 22}) {
+        const Point spot = control->position() + state().scaled(side, 0);
+        run(fmt::format("down 1 {} {}", spot.x, spot.y));
+        frames(1);
+        EXPECT_TRUE(control->childAt(0)->visible()) << spot.x << ", " << spot.y;
+        run("up 1");
+        frames(50);
+      }
+    }
+  }
+}
+
+TEST_F(DisplayTest, TheProgressBarFollowsTheHero) {
+  start();
+  EXPECT_LT(state().display.progressFill->scaleX(), 0.1);
+  runToFinish();
+  EXPECT_GT(state().display.progressFill->scaleX(), 0.85);
+}
+
+TEST_F(DisplayTest, RepeatedSavesCountEverythingOnce) {
+  start();
+  act([] {
+    gui().addCoin(3);
+    gui().addPunkte(70);
+    gui().saveToUserDefaults();
+    gui().addCoin(1);
+    gui().saveToUserDefaults();
+  });
+  EXPECT_EQ(key::totalCoins.asInt(), 4);
+  EXPECT_EQ(key::totalPoints.asInt(), 70);
+}
+
+TEST_F(DisplayTest, FiveDifferentLettersEarnTheMedal) {
+  use("duskvale");
+  start();
+  act([] {
+    gui().addMedalGUI();
+    for (const int letter : {2, 2, 5, 9, 1, 3}) EXPECT_FALSE(gui().addMedal(letter));
+    EXPECT_FALSE(key::tempMedal.asBool());
+    EXPECT_TRUE(gui().addMedal(4));
+  });
+  EXPECT_TRUE(key::tempMedal.asBool());
+}
+
+TEST_F(DisplayTest, AHintStopsTheClockAndLetsOnlyItsBoostThrough) {
+  start({{countKey(Boost::A), 2}, {countKey(Boost::C), 0}});
+  act([] { gui().startTutorial(4); });
+  const int time = gui().iTime();
+  press("pushBoostA");
+  wait(3);
+  EXPECT_EQ(countKey(Boost::A).asInt(), 2);
+  EXPECT_EQ(gui().iTime(), time);
+
+  press("pushBoostC");
+  EXPECT_EQ(state().hint.tutorialPause, 0);
+  EXPECT_GT(hero().powers.immortal, 60);
+
+  act([] { gui().startTutorial(6); });
+  wait(1);
+  tap({20, 150});
+  EXPECT_EQ(state().hint.tutorialPause, 0);
+}
+
+}  // namespace
+}  // namespace tib

@@ -1,0 +1,154 @@
+#include "game/popups/characterPopup.h"
+#include "game/popups/coinPopup.h"
+#include "tests/game/gui/GuiTest.h"
+
+namespace tib {
+namespace {
+
+class LosingTest : public GuiTest {
+protected:
+  void dieAndPress(std::string_view action) {
+    die();
+    wait(2);
+    press(action);
+  }
+};
+
+TEST_F(LosingTest, ContinuesGrowDearerUntilTheShopOpens) {
+  start();
+  dieAndPress("pushPlayOn");
+  EXPECT_EQ(key::gems.asInt(), 32);
+  EXPECT_EQ(gui().iHerz(), 2);
+  dieAndPress("pushPlayOn");
+  EXPECT_EQ(key::gems.asInt(), 6);
+  EXPECT_EQ(gui().iHerz(), 3);
+
+  dieAndPress("pushPlayOn");
+  EXPECT_EQ(key::gems.asInt(), 6);
+  ASSERT_TRUE(find<coinPopup>());
+  EXPECT_EQ(find<coinPopup>()->zOrder(), 99);
+  EXPECT_EQ(key::lives.asInt(), 5);
+}
+
+TEST_F(LosingTest, AnOfferLeftAloneLapsesAndCostsALife) {
+  start();
+  const int losses = key::gameOverTracking.asInt();
+  die();
+  EXPECT_EQ(framesUntil([] { return gui().Pause(); }), 900);
+  EXPECT_EQ(key::lives.value(), Value("4"));
+  EXPECT_EQ(key::gameOverTracking.asInt(), losses + 1);
+  EXPECT_EQ(timesPlayed("GameOver.caf"), 1);
+  wait(2.0);
+  EXPECT_EQ(timesPlayed("LostALife.caf"), 0);
+  wait(0.3);
+  EXPECT_EQ(timesPlayed("LostALife.caf"), 1);
+  EXPECT_FALSE(isLive("pushMainMenu"));
+  wait(0.3);
+  EXPECT_TRUE(isLive("pushMainMenu"));
+}
+
+TEST_F(LosingTest, FreeContinuesAndVideosCostNoGems) {
+  start({{key::freeTimeBacks, 1}, {key::adsEnabled, 1}});
+  dieAndPress("pushPlayOn");
+  EXPECT_FALSE(gui().bGameOver());
+  EXPECT_EQ(key::freeTimeBacks.asInt(), 0);
+  EXPECT_EQ(key::timeTries.asInt(), 0);
+
+  dieAndPress("pushPlayOn");
+  EXPECT_TRUE(gui().bGameOver());
+  framesUntil([] { return !gui().bGameOver(); }, 3000);
+  EXPECT_EQ(key::gems.asInt(), 50);
+}
+
+TEST_F(LosingTest, TheLastLifeCanBeBoughtBack) {
+  start({{key::lives, "1"}});
+  die();
+  EXPECT_EQ(key::lives.value(), Value("0"));
+  EXPECT_FALSE(state().offer.timeBackMenu);
+  wait(3);
+
+  run("service store fails");
+  const auto showsError = [&] {
+    return std::ranges::any_of(findAll<CCSprite>(),
+                               [](CCSprite* sprite) { return shows(sprite, "errorIAP.png"); });
+  };
+  press("pushextraTrialAndHeart");
+  framesUntil(showsError);
+  EXPECT_NEAR(framesUntil([&] { return !showsError(); }), 165, 3);
+
+  run("service store buys");
+  press("pushextraTrialAndHeart");
+  framesUntil([] { return !gui().bGameOver(); });
+  EXPECT_EQ(key::lives.value(), Value("2"));
+  EXPECT_TRUE(level().rewind.timeBackEnabled);
+
+  // The run is an ordinary one again, and a second transaction leaves it alone.
+  wait(4);
+  act([] { gui().extraLifeBuyed(); });
+  EXPECT_FALSE(level().rewind.timeBackEnabled);
+  pause();
+  press("pushRestart");
+  EXPECT_TRUE(isLive("pushRestartMenuClose"));
+}
+
+TEST_F(LosingTest, ShopsKeepTheCoinsOfTheRun) {
+  use("duskvale");
+  start({{key::gems, 17}, {key::coinPurse, 0}});
+  act([] { gui().addCoin(7); });
+  dieAndPress("pushPlayOnForward");
+  ASSERT_TRUE(find<coinPopup>());
+  EXPECT_EQ(key::coinPurse.asInt(), 7);
+
+  use("3");
+  start({{key::coinPurse, 0}});
+  act([] { gui().addCoin(7); });
+  dieAndPress("pushGiveUp");
+  wait(3);
+  press("pushNext");
+  ASSERT_TRUE(find<characterPopup>());
+  EXPECT_EQ(key::coinPurse.asInt(), 7);
+}
+
+TEST_F(LosingTest, DuskvaleGivesTheFirstBubbleAndSellsNoneAfterGivingUp) {
+  use("duskvale");
+  start({{key::firstDeath, 0}});
+  die();
+  wait(4);
+  EXPECT_FALSE(isLive("pushGiveUp"));
+  press("pushPlayOnForward");
+  EXPECT_EQ(key::gems.asInt(), 50);
+  EXPECT_TRUE(gui().Pause());
+  wait(1.5);
+  tap({200, 150});
+  EXPECT_FALSE(gui().Pause());
+
+  wait(10);
+  act([] { gameEngine::sharedInstance()->GameOver(); });
+  wait(4);
+  press("pushGiveUp");
+  EXPECT_FALSE(isLive("pushPlayOnForward"));
+}
+
+TEST_F(LosingTest, ATournamentAllowsOneContinueAndCostsLeaguePoints) {
+  start({}, 9, RunKind::daily);
+  dieAndPress("pushPlayOn");
+  die();
+  EXPECT_FALSE(state().offer.timeBackMenu);
+  EXPECT_EQ(key::newEloPoints.asInt(), -15);
+}
+
+TEST_F(LosingTest, BoughtLivesAreDockedOnlyInARace) {
+  for (const bool isRace : {false, true}) {
+    use("3");
+    start({{key::lives, "1"}, {key::multiplayer, isRace}});
+    die();
+    wait(3);
+    set({{slot(1).lifes, 9}, {slot(multiplayerSlot).lifes, 9}});
+    Ref<gameGUI> old = &gui();
+    act([] { gui().changeLifeLabel(); });
+    EXPECT_EQ(old->state().counters.iLife, isRace ? 8 : 9);
+  }
+}
+
+}  // namespace
+}  // namespace tib

@@ -1,0 +1,161 @@
+#include <set>
+
+#include "game/menu/StoryLayer.h"
+#include "game/popups/ratePopup.h"
+#include "platform/services/Dialogs.h"
+#include "tests/game/gui/GuiTest.h"
+
+namespace tib {
+namespace {
+
+using testing::HasSubstr;
+
+class WinningTest : public GuiTest {
+protected:
+  void winWithPots(std::initializer_list<int> pots) {
+    act([&] {
+      for (const int pot : pots) gui().addGoldTopf(pot);
+    });
+    win();
+  }
+
+  void setClock(int seconds) { state().counters.iTime = seconds; }
+};
+
+TEST_F(WinningTest, TheNewestLevelRaisesProgressAndAWorseReplayChangesNothing) {
+  start({{key::highestLevel, 5}}, 5);
+  winWithPots({1, 3});
+  EXPECT_EQ(key::potCodes.intAt(4), 7);
+  EXPECT_EQ(key::newWheelGoldPots.asInt(), 2);
+  const auto lands = [&] { return timesPlayed("GoldCupLevelComplete.caf") > 0; };
+  EXPECT_NEAR(framesUntil(lands), 120, 2);
+  EXPECT_NEAR(framesUntil(lands), 42, 2);
+  EXPECT_NEAR(framesUntil([] { return !state().won.startTimePoints; }), 72, 2);
+  awaitButtons();
+  EXPECT_EQ(key::highestLevel.asInt(), 6);
+  press("pushNext");
+  EXPECT_EQ(key::newEloPoints.asInt(), 5);
+  wait(1.6);
+  EXPECT_EQ(sceneName(), "MapScene");
+
+  start({{key::highestLevel, 6}}, 5);
+  winWithPots({2});
+  awaitTally();
+  EXPECT_EQ(key::potCodes.intAt(4), 7);
+  EXPECT_EQ(key::highestLevel.asInt(), 6);
+}
+
+TEST_F(WinningTest, ATournamentPaysForPotsAndTimeButLeavesTheCampaignAlone) {
+  start({{key::currentLevel, 10}}, 10, RunKind::daily);
+  setClock(151);
+  winWithPots({1, 2, 3});
+  awaitButtons();
+  press("pushNext");
+  EXPECT_EQ(key::newEloPoints.asInt(), 13);
+  EXPECT_EQ(key::highestLevel.asInt(), 10);
+  EXPECT_EQ(key::potCodes.intAt(9), 0);
+  wait(1.1);
+  EXPECT_EQ(sceneName(), "dailyChallengeScene");
+}
+
+TEST_F(WinningTest, ABonusLevelTurnsTimeAndConesIntoPoints) {
+  start({{slot(1).pineCones, 3}, {key::highestLevel, 1}}, 1, RunKind::bonus);
+  setClock(8);
+  act([] { gui().addPunkte(900); });
+  sounds();
+  act([] { gui().gameOver(); });
+  act([] { gui().gameOver(); });
+  EXPECT_EQ(timesPlayed("Complete.caf"), 1);
+  awaitTally();
+  EXPECT_EQ(timesPlayed("countWon.caf"), 7);
+  EXPECT_EQ(slot(1).points.asInt(), 900 + 1211);
+  EXPECT_EQ(key::highestLevel.asInt(), 1);
+}
+
+TEST_F(WinningTest, TheTutorialStepsOnlyAtItsNewestLevel) {
+  const auto winStep = [&](int step, const Entries& keys = {}) {
+    Entries all = {{key::highestLevel, 1}};
+    all.insert(all.end(), keys.begin(), keys.end());
+    start(all, firstTutorialLevel + step);
+    win();
+    awaitTally();
+    EXPECT_EQ(key::highestLevel.asInt(), 1);
+    quit();
+    game();
+  };
+  winStep(1, {{key::tutorialVar, 1}, {key::tutorialFinish, false}});
+  winStep(1);
+  for (int step = 2; step <= 5; ++step) {
+    EXPECT_EQ(key::tutorialVar.asInt(), step);
+    EXPECT_FALSE(key::tutorialFinish.asBool());
+    winStep(step, {{key::mapLevelAnimation, "4"}});
+  }
+  EXPECT_EQ(key::tutorialVar.asInt(), 0);
+  EXPECT_TRUE(key::tutorialFinish.asBool());
+  EXPECT_EQ(key::mapLevelAnimation.value(), Value("0"));
+}
+
+TEST_F(WinningTest, AnAlternativeLevelKeepsItsBestPotsAndANewMedal) {
+  use("duskvale");
+  start({{key::alternativePotCodes, ValueArray{3, 0, 0, 0, 0}}}, 2);
+  state().run.alternativeLevel = true;
+  state().run.currentPartGlobal = state().run.levelPartsGlobal;
+  set({{key::tempMedal, true}});
+  winWithPots({1});
+  awaitTally();
+  EXPECT_EQ(key::alternativePotCodes.intAt(0), 13);
+  EXPECT_EQ(key::alternativeRoute1.asInt(), 2);
+}
+
+TEST_F(WinningTest, DuskvaleGoesOnToTheNextPartAndItsTournamentTallyEnds) {
+  use("duskvale");
+  start();
+  act([] { gui().createLevelProgressParts(2, 1); });
+  win();
+  EXPECT_EQ(key::levelPart.asInt(), 2);
+  EXPECT_EQ(key::highestLevel.asInt(), 10);
+
+  use("duskvale");
+  start();
+  state().run.dailyChallengeAvailable = true;
+  state().run.currentPartGlobal = state().run.levelPartsGlobal;
+  win();
+  awaitTally();
+  EXPECT_EQ(timesPlayed("winScoreLoop.caf"), 1);
+}
+
+TEST_F(WinningTest, LevelEightOfEditionTwoBringsTheRatingAndTheComic) {
+  use("2");
+  start({}, 8);
+  win();
+  awaitTally();
+  EXPECT_TRUE(find<ratePopup>());
+  EXPECT_TRUE(find<StoryLayer>());
+  wait(2);
+  EXPECT_FALSE(isLive("pushNext"));
+  act([] {
+    gui().updateCoins();
+    gui().removeStoryLayer();
+  });
+  EXPECT_TRUE(state().shared.PauseMenu->acceptsTouches() && state().shared.PauseMenu->isTouchEnabled());
+}
+
+TEST_F(WinningTest, AKillIsPicturedAndShared) {
+  options.blind = false;
+  start();
+  gui().setIAllKills(1);
+  EXPECT_EQ(framesUntil([] { return state().video.img.has_value(); }), 15);
+  win();
+  wait(2);
+  EXPECT_TRUE(state().video.videoPreviewSprite->visible());
+  press("pushImageShare");
+
+  const std::optional<SharedItems>& shared = Dialogs::shared().lastShared;
+  ASSERT_TRUE(shared && shared->picture);
+  EXPECT_THAT(shared->text, HasSubstr("completed level 10. Can you beat that? Try it out! \n \nhttp"));
+  const std::set<uint8_t> shades(shared->picture->pixels.begin(), shared->picture->pixels.end());
+  EXPECT_GT(shades.size(), 50u);
+}
+
+}  // namespace
+}  // namespace tib
