@@ -12,4 +12,6 @@ std::string Edition::picture(std::string_view base, std::string_view duskSuffix)
   return fmt::format("{}{}.png", base, dusk() ? duskSuffix : "");
 }
 
+bool isInFirstTutorial() { return key::tutorialVar.asInt() == 1 && !key::tutorialFinish.asBool(); }
+
 }  // namespace tib

@@ -33,6 +33,8 @@ struct Edition {
 /// Level numbers from here on are the tutorial's: step t is level 800 + t.
 inline constexpr int firstTutorialLevel = 800;
 
+/// Its first step shows no ads.
+bool isInFirstTutorial();
 /// In edition 2 this level is a tower with the wizard at its top.
 inline constexpr int wizardLevel = 64;
 

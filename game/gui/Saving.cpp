@@ -119,8 +119,6 @@ int fullClock() { return key::timeBonusEnabled.asBool() ? generousSeconds : 220;
 
 bool adsAreOn() { return key::adsEnabled.asInt() == 1; }
 
-bool isFirstTutorial() { return key::tutorialVar.asInt() == 1 && !key::tutorialFinish.asBool(); }
-
 bool livesAreCharged(const Gui& gui) {
   return !livesAreFree(gui.edition, key::highestLevel.asInt()) && !key::unlimitedHearts.asBool();
 }

@@ -16,7 +16,6 @@ void saveCoins(const Gui& gui);
 /// The clock of a continued run, and of most new ones.
 int fullClock();
 bool adsAreOn();
-bool isFirstTutorial();
 /// Beginners and owners of unlimited lives lose none.
 bool livesAreCharged(const Gui& gui);
 /// Takes a life where one is charged, and answers how many are left.

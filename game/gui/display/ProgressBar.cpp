@@ -9,8 +9,6 @@ namespace {
 
 /// From the ends of the bar's picture to those of its track.
 constexpr double trackInset = 8;
-/// The level stops scrolling before the finish reaches the hero's usual place.
-constexpr double finishInWindow = 0.75;
 
 Point onTrack(const Gui& gui, double fraction, double rise = 0) {
   const Size size = gui.display.progressBack->contentSize();
@@ -60,7 +58,8 @@ Point progressBarHome(const Gui& gui) {
 void updateProgressBar(const Gui& gui) {
   const Gui::Display& display = gui.display;
   const float mapX = gui.level().getLevelprogress();
-  const double way = gui.level().FinishPosition() - finishInWindow * gui.W();
+  // The level is as good as won once its finish has scrolled into the window.
+  const double way = gui.level().FinishPosition() - gui.W();
   // A map that has just begun to scroll can pass through the value that stands for a tower.
   const bool isTower = mapX == LevelControl::towerProgress && gui.course.Intro;
   if (isTower || way <= 0) return display.progressBack->setVisible(false);

@@ -158,6 +158,8 @@ void addLivesHead(Gui& gui) {
                      : gui.layout.isTablet ? gui.onPanel(-27, 157)
                                            : gui.onPanel(-29, 153);
   gui.lost.TibsHead = gui.add(frameSprite(livesHead(gui)), spot, 7);
+  // Hangs level with the count beside it.
+  gui.lost.TibsHead->setAnchorPoint({0.5, gui.edition.is(3) ? 0.8 : 0.6});
   appear({gui.lost.TibsHead});
 }
 

@@ -181,7 +181,7 @@ void pushBreak(Gui& gui) {
   gui.course.Pause = gui.course.realRestart = true;
   playEffect("Pause.caf");
   startEffectOut(gui);
-  if (!isFirstTutorial()) shell().enableAdsBreak();
+  if (!isInFirstTutorial()) shell().enableAdsBreak();
   audio().pauseBackgroundMusic();
 
   dressPanel(gui);

@@ -142,6 +142,4 @@ void WonEnd(Level& level) {
   level.gui().gewonnen();
 }
 
-bool isInFirstTutorial() { return key::tutorialVar.asInt() == 1 && !key::tutorialFinish.asBool(); }
-
 }  // namespace tib

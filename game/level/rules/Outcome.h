@@ -13,7 +13,4 @@ void stayDead(Level& level);
 void Gewonnen(Level& level);
 void WonEnd(Level& level);
 
-/// No advertisement is shown then.
-bool isInFirstTutorial();
-
 }  // namespace tib

@@ -48,7 +48,7 @@ TEST_F(LosingTest, AnOfferLeftAloneLapsesAndCostsALife) {
 }
 
 TEST_F(LosingTest, FreeContinuesAndVideosCostNoGems) {
-  start({{key::freeTimeBacks, 1}, {key::adsEnabled, 1}});
+  start({{key::freeTimeBacks, 1}, {key::adsEnabled, 1}, {key::brindlemas, true}});
   dieAndPress("pushPlayOn");
   EXPECT_FALSE(gui().bGameOver());
   EXPECT_EQ(key::freeTimeBacks.asInt(), 0);

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/core/nodes/CCScene.h"
 #include "game/menu/StoryLayer.h"
 #include "game/popups/ratePopup.h"
 #include "platform/services/Dialogs.h"
@@ -34,9 +35,10 @@ TEST_F(WinningTest, TheNewestLevelRaisesProgressAndAWorseReplayChangesNothing) {
   awaitButtons();
   EXPECT_EQ(key::highestLevel.asInt(), 6);
   press("pushNext");
-  EXPECT_EQ(key::newEloPoints.asInt(), 5);
   wait(1.6);
   EXPECT_EQ(sceneName(), "MapScene");
+  wait(5);
+  EXPECT_EQ(key::leaguePoints.asInt(), 5);
 
   start({{key::highestLevel, 6}}, 5);
   winWithPots({2});
@@ -50,12 +52,14 @@ TEST_F(WinningTest, ATournamentPaysForPotsAndTimeButLeavesTheCampaignAlone) {
   setClock(151);
   winWithPots({1, 2, 3});
   awaitButtons();
+  // The lobby itself would take the points at once.
+  routes().lobbyScene = [] { return CCScene::node(); };
   press("pushNext");
   EXPECT_EQ(key::newEloPoints.asInt(), 13);
   EXPECT_EQ(key::highestLevel.asInt(), 10);
   EXPECT_EQ(key::potCodes.intAt(9), 0);
   wait(1.1);
-  EXPECT_EQ(sceneName(), "dailyChallengeScene");
+  EXPECT_FALSE(find<gameGUI>());
 }
 
 TEST_F(WinningTest, ABonusLevelTurnsTimeAndConesIntoPoints) {
