@@ -18,9 +18,22 @@ constexpr int highestStep = 2;
 constexpr int stepColumns = 2;
 // A roof may lie behind the display, and keeps the hero in sight.
 constexpr int rowsInViewWithRoof = 11;
+// From any higher, a jump leaves the screen.
+constexpr int highestFootingInView = 8;
 constexpr int rowsOfSky = 3;
 // The camera goes no further; what lies beyond is for a fight.
 constexpr int lastFinishColumn = 271;
+
+int highestFooting(const Drawing& drawing) {
+  int height = 0;
+  for (int x = 0; x < drawing.columns(); ++x) {
+    for (int y = height; y < drawing.rows(); ++y) {
+      const CellContent* content = drawing.at(x, y).content;
+      if (content && (content->isTerrain() || content->gids.contains("Items"))) height = y + 1;
+    }
+  }
+  return height;
+}
 
 class Joiner {
 public:
@@ -81,10 +94,12 @@ private:
   void append(const Stretch& stretch, const Drawing& drawing) {
     const int entry = drawing.groundHeight(0);
     // A camera that follows a jump loses sight of the ground, so no stretch is raised until it needs one.
-    const int rowsInView = stretch.isRoofed ? rowsInViewWithRoof : _recipe.rowsInView;
-    const bool follows = drawing.rows() > rowsInView;
-    const int mostRows = follows ? usualRows - rowsOfSky : rowsInView;
-    const int room = stretch.isGrounded ? 0 : std::clamp(mostRows - drawing.rows(), 0, highestLift);
+    const int rowsToSpare = stretch.isRoofed ? rowsInViewWithRoof - drawing.rows()
+                                             : std::min(_recipe.rowsInView - drawing.rows(),
+                                                        highestFootingInView - highestFooting(drawing));
+    const bool follows = rowsToSpare < 0;
+    const int rowsOnMap = usualRows - rowsOfSky - drawing.rows();
+    const int room = stretch.isGrounded ? 0 : std::clamp(follows ? rowsOnMap : rowsToSpare, 0, highestLift);
     const int lift = std::clamp(_height + drift() - entry, 0, room);
     if (_level.columns() > 0 || _recipe.isPart) climbTo(entry + lift);
 
