@@ -2,6 +2,7 @@
 
 #include "game/common/Routes.h"
 #include "game/common/Screens.h"
+#include "game/daily/dailyChallengeScene.h"
 #include "game/level/gameEngine.h"
 #include "game/level/objects/gameTutorial.h"
 #include "game/level/setup/LevelTileMapHost.h"
@@ -32,6 +33,7 @@ void wireScreens() {
   routes().mapScene = MapScene::scene;
 
   // The lobby and its start gift.
+  routes().lobbyScene = dailyChallengeScene::scene;
   routes().startGift = dailyRewardedGift::newDailyRewardedGift;
 
   // The level.

@@ -50,14 +50,12 @@ void showPoints(LeagueBar& league) {
 /// A token has landed: one point of a gain, or the whole of a loss.
 void calculateEloPoints(Lobby& lobby) {
   LeagueBar& league = lobby.league;
-  if (league.addEloPoints != 0) {
-    applyChange(league, std::min(league.addEloPoints, 1));
-    if (league.addEloPoints == 0) {
-      lobby.openPopup = false;
-      MyNavigationController::current()->calculateAchievements();
-    }
-  }
+  if (league.addEloPoints == 0) return;
+  applyChange(league, std::min(league.addEloPoints, 1));
   showPoints(league);
+  if (league.addEloPoints != 0) return;
+  lobby.openPopup = false;
+  MyNavigationController::current()->calculateAchievements();
 }
 
 /// `linger` is the seconds by which it starts later and flies longer.

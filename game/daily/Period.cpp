@@ -13,6 +13,7 @@ namespace {
 constexpr int periodSeconds = 36000;
 constexpr int blinkingSeconds = 10;
 constexpr int framesPerSecond = 60;
+constexpr ccColor3B yellow{255, 255, 0};
 
 /// It runs on from one visit to the next.
 int framesOfSecond = 0;
@@ -32,7 +33,7 @@ void countDown(Period& period) {
   clock.setString(clockText(left));
   if (left > blinkingSeconds) return;
   const bool isLit = left % 2 == 1;
-  clock.label->setColor(isLit ? ccYELLOW : ccWHITE);
+  clock.label->setColor(isLit ? yellow : ccWHITE);
   for (CCLabelTTF* line : {clock.label.get(), clock.shadow.get()}) line->setScale(isLit ? 1.05f : 1);
 }
 

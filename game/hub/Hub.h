@@ -104,4 +104,10 @@ auto bound(Screen& screen, Function function) {
 /// Takes out of the save what a run leaves there for its own restart and its next part.
 void clearLastRun(const Edition& edition);
 
+/// A button's action that calls `function(screen)`.
+template <class Screen>
+MenuAction action(Screen& screen, void (*function)(Screen&), std::string_view name) {
+  return {[&screen, function] { function(screen); }, name};
+}
+
 }  // namespace tib::hub

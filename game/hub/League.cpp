@@ -10,6 +10,13 @@
 #include "game/common/Keys.h"
 
 namespace tib::hub {
+namespace {
+
+constexpr int firstTierSpan = 400;
+constexpr int tierSpan = 200;
+constexpr int highestTier = 7;
+
+}  // namespace
 
 int storeLeaguePoints(int64_t points) {
   const auto kept = static_cast<int>(std::clamp<int64_t>(points, 0, mostLeaguePoints));
@@ -19,7 +26,14 @@ int storeLeaguePoints(int64_t points) {
 }
 
 int medalTier(int64_t points) {
-  return points < 400 ? 1 : static_cast<int>(std::min<int64_t>(7, 2 + (points - 400) / 200));
+  if (points < firstTierSpan) return 1;
+  return static_cast<int>(std::min<int64_t>(highestTier, 2 + (points - firstTierSpan) / tierSpan));
+}
+
+float tierProgress(int points) {
+  if (points < firstTierSpan) return static_cast<float>(std::max(points, 0)) / firstTierSpan;
+  if (medalTier(points) == highestTier) return 1;
+  return static_cast<float>((points - firstTierSpan) % tierSpan) / tierSpan;
 }
 
 std::string medalFrame(int tier, int frame) { return fmt::format("medalTournament_{}_{}.png", tier, frame); }

@@ -20,6 +20,8 @@ int storeLeaguePoints(int64_t points);
 
 /// 1 to 7.
 int medalTier(int64_t points);
+/// How far the points have come towards the next tier, from 0 to 1.
+float tierProgress(int points);
 /// A frame of "medals.plist", 0 to 6. Frame 3 faces the player.
 std::string medalFrame(int tier, int frame = 3);
 /// Swings a medal to and fro for ever.

@@ -11,7 +11,7 @@ struct Portrait {
   std::string_view status;
 };
 
-/// In the order in which the side panel looks for the worn one.
+/// In the order in which the worn one is looked for.
 constexpr Portrait portraits[] = {
     {Costume::original, 'A', "Cow_Idle2_01_Map.png"}, {Costume::girl, 'C', "Arm_Idle2_01_Map.png"},
     {Costume::super, 'B', "Frau_Idle2_01_Map.png"},   {Costume::kid, 'D', "Chin_Idle2_01_Map.png"},
@@ -19,14 +19,20 @@ constexpr Portrait portraits[] = {
     {Costume::zombie, 'G', "Opa_Idle2_01_Map.png"},   {Costume::pirate, 'H', "Schwarz_Idle2_01_Map.png"},
 };
 
+bool isWorn(const Portrait& portrait) { return wornKey(portrait.costume).asBool(); }
+
 }  // namespace
 
 char costumeLetter(Costume costume) {
   return std::ranges::find(portraits, costume, &Portrait::costume)->letter;
 }
 
+char wornLetter() {
+  const Portrait* worn = std::ranges::find_if(portraits, isWorn);
+  return worn != std::end(portraits) ? worn->letter : costumeLetter(Costume::original);
+}
+
 std::string_view statusPicture() {
-  const auto isWorn = [](const Portrait& portrait) { return wornKey(portrait.costume).asBool(); };
   // The last one stands in when none is worn.
   return std::find_if(std::begin(portraits), std::end(portraits) - 1, isWorn)->status;
 }

@@ -89,11 +89,7 @@ CCSprite& buildPreview(Hub& hub, int level, const PreviewPlan& plan) {
 
 void presentPreview(Hub& hub) {
   hideControls(hub);
-  CCSprite& popup = *hub.preview.PopUpMap;
-  popup.setOpacity(0);
-  popup.runAction(fadeIn(0.3));
-  popup.setPosition(popup.position() + hub.scaled(0, 50));
-  popup.runAction(moveBy(0.3, hub.scaled(0, -50)));
+  dropIn(hub, *hub.preview.PopUpMap);
 }
 
 void pushClosePopupDelay(Hub& hub) {

@@ -53,11 +53,26 @@ CCMenuItemSprite* addButton(CCNode& parent, std::string_view file, MenuAction ac
   return button;
 }
 
+CCMenuItem* addBackdropButton(CCNode& parent, MenuAction action, Point position, int64_t z) {
+  CCMenuItem* backdrop = addButton(parent, "BlackButton.png", std::move(action), position, z);
+  backdrop->setScale(199);
+  // A press would otherwise shrink it to its own size.
+  backdrop->setIsNormalDarkMenu(true);
+  return backdrop;
+}
+
 CCMenu* menuHolding(const CCMenuItem& button) { return static_cast<CCMenu*>(button.parent()); }
 
 void removeButton(Ref<CCMenuItem>& button) {
   if (button) menuHolding(*button)->removeFromParent();
   button = nullptr;
+}
+
+void dropIn(const Hub& hub, CCSprite& panel) {
+  panel.setOpacity(0);
+  panel.runAction(fadeIn(0.3));
+  panel.setPosition(panel.position() + hub.scaled(0, 50));
+  panel.runAction(moveBy(0.3, hub.scaled(0, -50)));
 }
 
 void showNotice(Hub& hub, CCNode& parent, std::string_view file, Point position, int64_t z, double rise,

@@ -44,9 +44,14 @@ CCSprite* addPicture(CCNode& parent, std::string_view file, Point position, floa
 /// A button without a pressed picture, alone in a menu that is added to `parent`.
 CCMenuItemSprite* addButton(CCNode& parent, std::string_view file, MenuAction action, Point position,
                             int64_t z);
+/// Such a button that is black, and so large that it takes every tap.
+CCMenuItem* addBackdropButton(CCNode& parent, MenuAction action, Point position, int64_t z);
 CCMenu* menuHolding(const CCMenuItem& button);
 /// Takes away such a button with its menu. It may be null.
 void removeButton(Ref<CCMenuItem>& button);
+
+/// Lets a panel fade in while it falls to where it stands.
+void dropIn(const Hub& hub, CCSprite& panel);
 
 /// Shuts the gate while a picture rises by `rise` design points and fades.
 void showNotice(Hub& hub, CCNode& parent, std::string_view file, Point position, int64_t z, double rise = 40,

@@ -70,10 +70,7 @@ public:
 
 namespace worldmap {
 
-/// A button's action that calls `function(map)`.
-inline MenuAction action(MapScene& map, void (*function)(MapScene&), std::string_view name) {
-  return {[&map, function] { function(map); }, name};
-}
+using hub::action;
 
 }  // namespace worldmap
 

@@ -132,12 +132,7 @@ void createNewModePopup(MapScene& map) {
   map.forgetFingers();
 
   CCSprite& popup = *hub::addPicture(map, "tournamentUnlockedPopup.png", map.layout.centre(), 1, 100);
-  CCMenuItem* backdrop =
-      hub::addButton(popup, "BlackButton.png", {[] {}, "pushEmpty"}, map.layout.centre(), -10);
-  backdrop->setScale(199);
-  backdrop->setOpacity(140);
-  // A press would otherwise shrink it to its own size.
-  backdrop->setIsNormalDarkMenu(true);
+  hub::addBackdropButton(popup, {[] {}, "pushEmpty"}, map.layout.centre(), -10)->setOpacity(140);
   addChoice(map, popup, "buttonLater.png", action(map, pushLater, "pushLater"), -62);
   addChoice(map, popup, "buttonShow.png", action(map, pushShow, "pushShow"), 62)
       ->runAction(forever(sequence(scaleTo(1, 0.85f * 1.05f, 0.85f), scaleTo(1, 0.85f, 0.85f * 1.05f))));

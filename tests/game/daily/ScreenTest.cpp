@@ -1,0 +1,178 @@
+#include "engine/render/textures/CCTextureCache.h"
+#include "game/common/Costumes.h"
+#include "game/popups/Popup.h"
+#include "game/popups/heartPopup.h"
+#include "platform/services/AdClient.h"
+#include "tests/game/daily/LobbyTest.h"
+
+namespace tib {
+namespace {
+
+class LobbyScreenTest : public LobbyTest {
+protected:
+  static bool portraitIs(std::string_view file) {
+    const auto* picture = static_cast<CCSprite*>(lobby().portrait.Char_A_Daily->normalImage());
+    return picture->texture() == CCTextureCache::sharedTextureCache()->addImage(file);
+  }
+};
+
+TEST_F(LobbyScreenTest, EveryEditionOpensItsShopsAndGetsTheScreenBack) {
+  for (const std::string_view edition : everyEdition) {
+    SCOPED_TRACE(edition);
+    use(edition);
+    open({{key::gemUpdate, edition != "2"}});
+    const size_t menus = findAll<CCMenu>().size();
+    for (const std::string_view shop : {"pushHeart", "pushCoin", "pushRedChar"}) {
+      pressAndWait(shop);
+      EXPECT_NE(find<Popup>(), nullptr) << shop;
+      pressAndWait("pushClosePopup");
+    }
+    pressAndWait("pushLocate");
+    EXPECT_FALSE(isLive("pushChangeGameMode"));
+    pressAndWait("pushClosePopupDelay");
+    EXPECT_EQ(findAll<CCMenu>().size(), menus);
+    pressAndWait("pushChangeGameMode");
+    EXPECT_EQ(sceneName(), "MapScene");
+  }
+}
+
+TEST_F(LobbyScreenTest, ThePlainVariantHasNeitherLivesNorAShop) {
+  open({{key::variant, plainVariant}});
+  EXPECT_FALSE(isLive("pushHeart"));
+  EXPECT_FALSE(isLive("pushCoin"));
+  pressAndWait("pushRedChar");
+  pressAndWait("pushClosePopup");
+  EXPECT_FALSE(lobby().openPopup);
+}
+
+TEST_F(LobbyScreenTest, LivesRefillAndOneArrivesUnderTheirPopup) {
+  prepare({{key::highestLevel, 5}, {key::lives, "7"}});
+  set({{key::livesRefillStart, Date::now() - 65 * 60}});
+  enter();
+  wait(0.6);
+  EXPECT_EQ(key::lives.asText(), "9");
+  EXPECT_EQ(lobby().lives.heartTimeLeftLabel->string(), "25:00");
+
+  set({{key::lives, "2"}, {key::livesRefillStart, Date::now() - (30 * 60 - 5)}});
+  enter();
+  pressAndWait("pushHeart");
+  wait(6);
+  pressAndWait("pushClosePopup");
+  EXPECT_EQ(key::lives.asInt(), 3);
+}
+
+TEST_F(LobbyScreenTest, WithoutLivesPlayLeadsThroughTheirShop) {
+  open({{key::lives, "0"}, {key::gems, 24}, {key::currentLevel, 801}});
+  key::livesRefillStart.setToNow();
+  std::vector<int> started;
+  routes().levelScene = [&](const LevelRequest& request) {
+    started.push_back(request.level);
+    return CCScene::node();
+  };
+  pressAndWait("pushLocate");
+  pressAndWait("pushStartLevel");
+  ASSERT_NE(find<heartPopup>(), nullptr);
+  pressAndWait("buyHeart", 24);
+  EXPECT_EQ(key::lives.asInt(), 5);
+  EXPECT_EQ(key::gems.asInt(), 0);
+
+  press("pushStartLevel");
+  EXPECT_NEAR(framesUntil([&] { return !find<CCLayer>(); }), 78, 4);
+  EXPECT_THAT(started, ElementsAre(10));
+  EXPECT_TRUE(key::mergeTileMaps.asBool());
+  EXPECT_EQ(key::currentLevel.asInt(), 1);
+}
+
+TEST_F(LobbyScreenTest, ABoosterIsBoughtFromThePreview) {
+  open({{availableKey(Boost::A), true}, {key::gems, 65}});
+  pressAndWait("pushLocate");
+  pressAndWait("pushBoostA");
+  CCMenuItem* button = lobby().preview.ButtonBoost[0];
+  const size_t before = findAll<CCSprite>(button).size();
+  press("buyBoost", 1);
+  EXPECT_EQ(findAll<CCSprite>(button).size(), before + 9);
+  EXPECT_EQ(key::gems.asInt(), 0);
+  EXPECT_EQ(countKey(Boost::A).asInt(), 9);
+  EXPECT_TRUE(selectedKey(Boost::A).asBool());
+}
+
+TEST_F(LobbyScreenTest, ThePreviewShieldsWhatLiesUnderItAndWaitsOutANotice) {
+  open({{availableKey(Boost::B), false}});
+  pressAndWait("pushLocate");
+  tap({390, 232});  // The league bar.
+  tap({255, 254});  // The missions' info button.
+  wait(0.5);
+  EXPECT_FALSE(showsSheet());
+  EXPECT_FALSE(lobby().info.LPInfoPopup);
+
+  press("pushBoostB");
+  pressAndWait("pushClosePopupDelay");
+  EXPECT_TRUE(lobby().preview.PopUpMap);
+  pressAndWait("pushClosePopupDelay");
+  for (const char* action : {"pushLocate", "pushBack", "pushChangeGameMode"}) EXPECT_TRUE(isLive(action));
+}
+
+TEST_F(LobbyScreenTest, TheChestAndTheWheelPay) {
+  open({{key::highestLevel, 7},
+        {key::adsEnabled, 1},
+        {key::brindlemas, true},
+        {key::giftAvailable, true},
+        {key::spins, 1}});
+  ASSERT_TRUE(isLive("pushReward"));
+  EXPECT_THAT(texts(lobby().controls.dailyGiftButton), ElementsAre("4"));
+  press("pushReward");
+  wait(AdClient::videoSeconds + 0.5);
+  if (showsSheet()) answer("Close");
+  wait(2);
+  EXPECT_EQ(key::gems.asInt(), 104);
+  EXPECT_FALSE(key::giftAvailable.asBool());
+  pressAndWait("pushClosePopup");
+  EXPECT_EQ(gemsShown(), 104);
+
+  pressAndWait("pushWheel");
+  wait(0.5);
+  pressAndWait("pushStopWheel");
+  wait(8);
+  pressAndWait("pushStopWheel");
+  pressAndWait("pushClosePopup");
+  EXPECT_EQ(key::spins.asInt(), 0);
+  EXPECT_EQ(find<Popup>(), nullptr);
+  EXPECT_TRUE(isLive("pushLocate"));
+}
+
+TEST_F(LobbyScreenTest, PotsWaitForTheLeaguePoints) {
+  prepare({{key::wheelAvailable, true}});
+  for (const auto& [points, seconds] : {std::pair(0, 3.8), {3, 5.8}}) {
+    set({{key::wheelGoldPots, 9}, {key::newWheelGoldPots, 3}, {key::newEloPoints, points}});
+    enter();
+    EXPECT_NEAR(framesUntil([] { return key::wheelGoldPots.asInt() == 10; }), 60 * seconds, 3);
+    wait(1);
+    EXPECT_EQ(key::wheelGoldPots.asInt(), 10);
+  }
+}
+
+TEST_F(LobbyScreenTest, ThePortraitBlinksAndWearsWhatIsBought) {
+  open();
+  EXPECT_NEAR(framesUntil([] { return portraitIs("Char_A_Daily_2.png"); }), 300, 2);
+  EXPECT_EQ(framesUntil([] { return portraitIs("Char_A_Daily.png"); }), 14);
+
+  tap(lobby().portrait.Char_A_Daily->position());
+  wait(1);
+  pressAndWait("pushCharacter", 2);
+  pressAndWait("pushClosePopup");
+  framesUntil([] { return portraitIs("Char_C_Daily.png"); }, 14);
+  EXPECT_EQ(gemsShown(), 100 - 49);
+}
+
+TEST_F(LobbyScreenTest, CloudsComeBackOnTheRight) {
+  for (const std::string_view edition : {"1", "3"}) {
+    use(edition);
+    open();
+    const CCSprite& cloud = *lobby().cloudArray.front();
+    framesUntil([&] { return cloud.position().x > 568; });
+    EXPECT_GE(cloud.position().y, 0.7 * 320 - 0.01);
+  }
+}
+
+}  // namespace
+}  // namespace tib
