@@ -113,11 +113,13 @@ TEST_F(LobbyScreenTest, ThePreviewShieldsWhatLiesUnderItAndWaitsOutANotice) {
 }
 
 TEST_F(LobbyScreenTest, TheChestAndTheWheelPay) {
-  open({{key::highestLevel, 7},
-        {key::adsEnabled, 1},
-        {key::brindlemas, true},
-        {key::giftAvailable, true},
-        {key::spins, 1}});
+  prepare({{key::highestLevel, 7},
+           {key::adsEnabled, 1},
+           {key::brindlemas, true},
+           {key::giftAvailable, true},
+           {key::spins, 1}});
+  wait(3);  // A video loads.
+  enter();
   ASSERT_TRUE(isLive("pushReward"));
   EXPECT_THAT(texts(lobby().controls.dailyGiftButton), ElementsAre("4"));
   press("pushReward");

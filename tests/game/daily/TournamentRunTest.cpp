@@ -51,7 +51,7 @@ TEST_F(TournamentRunTest, AWonRunCountsForMissionsAndLeague) {
   run("autoplay");
   wait(10);
   returnToLobby("pushNext");
-  EXPECT_EQ(key::leaguePoints.asInt(), 50 + 7 + 1);
+  EXPECT_EQ(key::leaguePoints.asInt(), 50 + 7 + 1 + 3) << "for the win, the pot and the time left";
   EXPECT_EQ(progressKey(Mission::collectedCoins).asInt(), 4);
   EXPECT_EQ(progressKey(Mission::wonGames).asInt(), 1);
   EXPECT_THAT(missionNumbers(), ElementsAre("10", "0", "20", "4", "4", "1", "1", "3", "2", "3"));
@@ -64,7 +64,7 @@ TEST_F(TournamentRunTest, AWonRunCountsForMissionsAndLeague) {
 TEST_F(TournamentRunTest, GivingUpCostsPointsButKeepsWhatWasCollected) {
   startRunFromMap();
   holdFor(Control::right, 110);
-  press("pushBreak");
+  holdFor(Control::pause, 1);
   wait(1);
   returnToLobby("pushMainMenu");
   EXPECT_EQ(key::leaguePoints.asInt(), 50 - 15);
