@@ -51,8 +51,9 @@ public:
     if (_recipe.isPart) climbTo(floorHeight);
     TileMap map = _level.tiled(_legend, usualRows);
     for (const auto& [column, follows] : _zones) {
-      map.set("Info", column, map.rows() - 1 - _recipe.cameraRow,
-              follows ? mark::followingZone : mark::fixedZone);
+      // Duskvale's following camera looks up to a row below its mark, and must not look under the map.
+      const int row = std::max(_recipe.cameraRow, follows && _recipe.edition == "duskvale" ? 1 : 0);
+      map.set("Info", column, map.rows() - 1 - row, follows ? mark::followingZone : mark::fixedZone);
     }
     _recipe.hasHelp ? thinOutEnemies(map) : map.removeLayer("Bonus");
     checkFinish(map);

@@ -46,6 +46,8 @@ const std::map<std::string_view, KeyReader> keyReaders = {
     {"edition", readEdition},
     {"look", [](Recipe& recipe, const toml::node& value) { recipe.look = integerOf(value, 1, 9); }},
     {"plan", [](Recipe& recipe, const toml::node& value) { recipe.plan = textsOf(value); }},
+    {"opening", [](Recipe& recipe, const toml::node& value) { recipe.opening = textsOf(value); }},
+    {"parts", [](Recipe& recipe, const toml::node& value) { recipe.parts = textsOf(value); }},
     {"columns", [](Recipe& recipe, const toml::node& value) { recipe.columns = integerOf(value, 1, 400); }},
     {"difficulty", [](Recipe& recipe, const toml::node& value) { recipe.difficulty = numberOf(value); }},
     {"features", addFeatures},
@@ -66,31 +68,59 @@ const std::map<std::string_view, KeyReader> keyReaders = {
     {"seed", [](Recipe& recipe, const toml::node& value) { recipe.seed = textOf(value); }},
 };
 
-void addCopies(const Recipe& recipe, int count, std::vector<Recipe>& recipes) {
-  if (recipe.name.empty() || recipe.plan.empty()) throw recipe.fault("a level needs a name and a plan");
-  for (int n = 1; n <= count; ++n) {
-    Recipe& copy = recipes.emplace_back(recipe);
-    copy.features.insert(recipe.introduced.begin(), recipe.introduced.end());
-    if (const size_t at = copy.name.find("{n}"); at != std::string::npos)
-      copy.name.replace(at, 3, std::to_string(n));
-  }
-}
-
-// `recipe` holds what the enclosing tables have said, and `recipes` the maps before it in the file.
-void readGroup(const toml::table& table, Recipe recipe, std::vector<Recipe>& recipes) {
-  recipe.line = static_cast<int>(table.source().begin.line);
-  if (!recipes.empty()) recipe.introduced = recipes.back().introduced;
+void readKeys(const toml::table& table, Recipe& recipe) {
   for (const auto& [key, value] : table) {
-    if (key == "level" || key == "count" || key == "swapped") continue;
+    if (key == "level" || key == "count" || key == "swapped" || key == "kinds") continue;
     const auto reader = keyReaders.find(key.str());
     if (reader == keyReaders.end()) throw faultAt(value, "a level has no '" + std::string(key.str()) + "'");
     reader->second(recipe, value);
   }
+}
+
+void addMap(Recipe map, std::vector<Recipe>& recipes) {
+  if (map.name.empty() || map.plan.empty()) throw map.fault("a level needs a name and a plan");
+  map.features.insert(map.introduced.begin(), map.introduced.end());
+  map.plan.insert(map.plan.begin() + 1, map.opening.begin(), map.opening.end());
+  recipes.push_back(std::move(map));
+}
+
+void addParts(const Recipe& level, const toml::table& root, std::vector<Recipe>& recipes) {
+  constexpr const char* suffixes[] = {"", "b", "c"};
+  const int count = static_cast<int>(level.parts.size());
+  if (count > std::ssize(suffixes)) throw level.fault("a level has at most three parts");
+  for (int index = 0; index < count; ++index) {
+    const toml::table* kind = root["kinds"][level.parts[index]].as_table();
+    if (!kind) throw level.fault("there is no kind of part called '" + level.parts[index] + "'");
+    Recipe part = level;
+    if (index > 0) part.opening.clear();
+    readKeys(*kind, part);
+    part.name += suffixes[index];
+    part.pots = level.pots / count + (index < level.pots % count ? 1 : 0);
+    addMap(std::move(part), recipes);
+  }
+}
+
+void addCopies(const Recipe& recipe, int count, const toml::table& root, std::vector<Recipe>& recipes) {
+  for (int n = 1; n <= count; ++n) {
+    Recipe copy = recipe;
+    if (const size_t at = copy.name.find("{n}"); at != std::string::npos)
+      copy.name.replace(at, 3, std::to_string(n));
+    copy.parts.empty() ? addMap(copy, recipes) : addParts(copy, root, recipes);
+  }
+}
+
+// `recipe` holds what the enclosing tables have said, and `recipes` the maps before it in the file.
+void readGroup(const toml::table& table, Recipe recipe, const toml::table& root,
+               std::vector<Recipe>& recipes) {
+  recipe.line = static_cast<int>(table.source().begin.line);
+  if (!recipes.empty()) recipe.introduced = recipes.back().introduced;
+  readKeys(table, recipe);
   if (!table.contains("level"))
-    return addCopies(recipe, table.contains("count") ? integerOf(table.at("count"), 1, 99) : 1, recipes);
+    return addCopies(recipe, table.contains("count") ? integerOf(table.at("count"), 1, 99) : 1, root,
+                     recipes);
 
   for (const toml::node& inner : listOf(table.at("level"))) {
-    readGroup(tableOf(inner), recipe, recipes);
+    readGroup(tableOf(inner), recipe, root, recipes);
     // What a level has introduced may come again in those after it.
     if (const toml::node* theme = tableOf(inner).get("theme")) addFeatures(recipe, *theme);
   }
@@ -118,7 +148,7 @@ std::vector<Recipe> readRecipes(const std::filesystem::path& file) {
   Recipe defaults;
   defaults.file = file;
   std::vector<Recipe> recipes;
-  readGroup(root, defaults, recipes);
+  readGroup(root, defaults, root, recipes);
   if (const toml::node* pairs = root.get("swapped")) swapNames(*pairs, recipes);
   return recipes;
 }

@@ -14,6 +14,10 @@ struct Recipe {
   int look = 1;
   // Names of stretches and pools. "pool*" stands for as many as fit, and "@269" for floor up to that column.
   std::vector<std::string> plan;
+  // Entries that go in after the plan's first.
+  std::vector<std::string> opening;
+  // Duskvale: the kinds of the maps that the level is played in.
+  std::vector<std::string> parts;
   // How wide the map is to be, when the plan has something to fill it with.
   int columns = 240;
   double difficulty = 1;

@@ -50,6 +50,14 @@ void survey(Stretch& stretch) {
   }
 }
 
+// What all the stretches of a folder have in common is in the file of that name in levels/defaults.
+void readDefaults(Stretch& stretch, const Plan& plan, const std::filesystem::path& file) {
+  const auto defaults = plan.sources / "levels/defaults" / (file.parent_path().filename() += ".toml");
+  if (!std::filesystem::exists(defaults)) return;
+  for (const toml::table root = readToml(defaults); const auto& [key, value] : root)
+    readKey(stretch, key.str(), value);
+}
+
 }  // namespace
 
 Library readLibrary(Plan& plan, const Legend& legend) {
@@ -58,6 +66,7 @@ Library readLibrary(Plan& plan, const Legend& legend) {
     if (library.contains(name)) throw faultAt(entry, "there is another stretch called '" + name + "'");
     if (!entry.contains("rows")) throw faultAt(entry, "'" + name + "' has no rows");
     Stretch stretch{.name = name, .legend = legend};
+    readDefaults(stretch, plan, *entry.source().path);
     for (const auto& [key, value] : entry) readKey(stretch, key.str(), value);
     survey(stretch);
     library.emplace(name, std::move(stretch));

@@ -41,6 +41,39 @@ bool isPathMark(Gid gid) {
                              [&](Gid platform) { return gid >= platform && gid <= platform + 4; });
 }
 
+// A block that vanishes when it is bumped does not bar the way up.
+bool bars(const Terrain& terrain, Cell cell) {
+  return terrain.isSolid(cell) && terrain.itemLayer.at(cell) != gid::vanishingBlock;
+}
+
+/// The cells of the paths that carry a coin or a saw, and no platform.
+std::vector<Cell> pathsOfRiders(const World& world) {
+  std::vector<Cell> cells;
+  for (const CCSprite& rider : world.objects.animationArray) {
+    if (rider.aufPfad && rider.Type == prop::coin)
+      cells.push_back({truncated(rider.savePoint.x), truncated(rider.savePoint.y)});
+  }
+  for (size_t done = 0; done < cells.size(); ++done) {
+    for (int way = 0; way < 9; ++way) {
+      const Cell next = cells[done].offset(way / 3 - 1, way % 3 - 1);
+      if (isPathMark(world.terrain.dekoLayer.at(next)) && std::ranges::count(cells, next) == 0)
+        cells.push_back(next);
+    }
+  }
+  return cells;
+}
+
+// The mark that asks for coins on a hub is gone once the level is built, so the objects are asked.
+bool carriesPlatforms(const World& world, Cell hub) {
+  const double reach = (world.terrain.bridgeLayer.at(hub) - bridge::smallestRadius + 2.5) * world.ts();
+  for (const CCSprite& object : world.objects.movingArray) {
+    const double across = object.position().x - world.terrain.scroll().x - world.terrain.centreOf(hub).x;
+    if (object.Type == platform::rotating && std::abs(across) < reach)
+      return world.terrain.dekoLayer.at(hub.offset(1, -1)) != mark::flail;
+  }
+  return false;
+}
+
 // Long and high leaps cost more than their length, so that the easy way is tried first.
 float costOfLeap(int across, int rise) {
   return 1.5f + across + 0.7f * std::abs(rise) + 1.5f * std::max(across - 5, 0) +
@@ -97,7 +130,8 @@ void Atlas::surveyTiles(const World& world) {
   for (int x = 1; x < _columns; ++x) {
     for (int y = -skyRows; y < _rows - 1; ++y) {
       const Cell cell{x, y};
-      _open[indexOf(cell)] = !terrain.isSolid(cell) && !terrain.isSolid(cell.above()) && !hurts(world, cell);
+      _open[indexOf(cell)] = !bars(terrain, cell) && !bars(terrain, cell.above()) && !hurts(world, cell);
+      if (terrain.isSolid(cell)) continue;
       if (isWater(world, cell)) {
         if (!hurts(world, cell.below())) add(cell, Hold::water);
       } else if (carries(world, cell.below())) {
@@ -112,6 +146,7 @@ void Atlas::surveyTiles(const World& world) {
 
 void Atlas::surveyPlatforms(const World& world) {
   const Terrain& terrain = world.terrain;
+  const std::vector<Cell> riders = pathsOfRiders(world);
   for (int x = 0; x < _columns; ++x) {
     for (int y = 0; y < _rows; ++y) {
       const Cell cell{x, y};
@@ -124,14 +159,15 @@ void Atlas::surveyPlatforms(const World& world) {
         add(cell.above(), Hold::ground);
       } else if (isPathMark(gid) && radiusMark >= bridge::smallestRadius &&
                  radiusMark <= bridge::largestRadius) {
-        if (isOneOf(terrain.dekoLayer.at(cell.offset(1, -1)), mark::flail, mark::coin, mark::fiveCoin))
-          continue;
+        if (!carriesPlatforms(world, cell)) continue;
         const double radius = radiusMark - bridge::smallestRadius + 1;
         for (double angle = 0; angle < 2 * std::numbers::pi; angle += 0.1) {
           add(cell.offset(std::lround(radius * std::cos(angle)), std::lround(radius * std::sin(angle)) - 1),
               Hold::ride);
         }
-      } else if (isPathMark(gid)) {
+      } else if (gid == mark::pathPlatformA && terrain.dekoLayer.at(cell.below()) == mark::fallA) {
+        for (const int side : {-1, 0, 1}) add(cell.offset(side, -1), Hold::ground);
+      } else if (isPathMark(gid) && std::ranges::count(riders, cell) == 0) {
         add(cell.above(), Hold::ride);
       }
     }

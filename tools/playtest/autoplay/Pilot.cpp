@@ -129,11 +129,15 @@ bool Pilot::mustWaitForPlatform(int from) const {
 
 const CCSprite* Pilot::threatAhead(double mostTiles) const {
   const double facing = _level.hero.Player->scaleX() < 0 ? -1 : 1;
-  for (const CCSprite& item : _level.objects.itemArray) {
-    const Point offset = item.position() - _level.hero.position();
+  const auto isAhead = [&](Point offset) {
     const double ahead = offset.x * facing;
-    if (ahead > 0 && ahead < tiles(mostTiles) && std::abs(offset.y) < tiles(1.5) && !isHarmless(item))
-      return &item;
+    return ahead > 0 && ahead < tiles(mostTiles) && std::abs(offset.y) < tiles(1.5);
+  };
+  for (const CCSprite& item : _level.objects.itemArray) {
+    if (isAhead(item.position() - _level.hero.position()) && !isHarmless(item)) return &item;
+  }
+  for (const CCSprite& rider : _level.objects.animationArray) {
+    if (rider.kreisSaw && isAhead(rider.position() - _feet)) return &rider;
   }
   return nullptr;
 }
@@ -234,7 +238,8 @@ void Pilot::fight() {
   const Point scroll = _level.terrain.scroll();
   std::optional<Point> enemy, prize;
   for (const CCSprite& item : _level.objects.itemArray) {
-    if (item.Type == kind::endEnemy && item.visible()) enemy = item.position() - scroll;
+    if (item.Type == kind::endEnemy && _level.fight.phase != Fight::Phase::over)
+      enemy = item.position() - scroll;
   }
   const bool isArmed = _level.gui().iZapfen() > 0;
   for (const CCSprite& piece : _level.objects.stoneEffektArray) {
