@@ -180,6 +180,10 @@ void CCReverseTime::startWithTarget(Object* target) {
   _other->startWithTarget(target);
 }
 
+void CCReverseTime::setAmplitudeRate(double rate) { asInterval(_other)->setAmplitudeRate(rate); }
+
+double CCReverseTime::getAmplitudeRate() const { return asInterval(_other)->getAmplitudeRate(); }
+
 void CCReverseTime::stop() {
   _other->stop();
   CCActionInterval::stop();

@@ -23,6 +23,12 @@ public:
   static CCFiniteTimeAction* actions(ActionList list);
   static CCFiniteTimeAction* actions(std::initializer_list<CCFiniteTimeAction*> list);
   static CCFiniteTimeAction* actionWithArray(const ObjectArray* array);
+
+  // Old names.
+
+  [[deprecated]] static CCFiniteTimeAction* actionsWithArray(const ObjectArray* array) {
+    return actionWithArray(array);
+  }
 };
 
 /// One action after the other.
@@ -101,6 +107,11 @@ public:
   void startWithTarget(Object* target) override;
   void update(double progress) override { _other->update(1 - progress); }
   void stop() override;
+
+  // These are the reversed action's, so that an envelope can be reversed too.
+
+  void setAmplitudeRate(double rate) override;
+  double getAmplitudeRate() const override;
 
 private:
   Ref<CCFiniteTimeAction> _other;

@@ -7,9 +7,7 @@
 namespace tib {
 namespace {
 
-Exception noAmplitude(const Object& action) {
-  return {"IntervalAction", action.className() + " has no amplitude"};
-}
+Exception noAmplitude() { return {"IntervalAction (Amplitude)", "Abstract class needs implementation"}; }
 
 }  // namespace
 
@@ -29,8 +27,8 @@ void CCActionInterval::step(double delta) {
   update(std::max(0.0, std::min(1.0, _elapsed / std::max(duration(), shortestDuration))));
 }
 
-void CCActionInterval::setAmplitudeRate(double) { throw noAmplitude(*this); }
+void CCActionInterval::setAmplitudeRate(double) { throw noAmplitude(); }
 
-double CCActionInterval::getAmplitudeRate() const { throw noAmplitude(*this); }
+double CCActionInterval::getAmplitudeRate() const { throw noAmplitude(); }
 
 }  // namespace tib
