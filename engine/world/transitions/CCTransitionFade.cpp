@@ -1,10 +1,10 @@
 #include "engine/world/transitions/CCTransitionFade.h"
 
 #include "engine/core/actions/Storyboard.h"
-#include "engine/core/director/CCDirector.h"
 #include "engine/core/nodes/CCLayerColor.h"
 #include "engine/render/sprites/CCSprite.h"
 #include "engine/render/textures/CCRenderTexture.h"
+#include "engine/world/transitions/SceneSnapshot.h"
 
 namespace tib {
 namespace {
@@ -12,20 +12,10 @@ namespace {
 constexpr int64_t fadeLayerZ = 2;
 constexpr ccBlendFunc blendSum{1, 1};
 
-/// Draws `scene` once into a texture of the window's size, shows that on `layer`, and answers its sprite.
+/// Shows a snapshot of `scene` on `layer`, and answers its sprite.
 CCSprite* addSnapshot(CCNode& layer, CCNode& scene, ccBlendFunc blend) {
-  const Size window = CCDirector::sharedDirector()->winSize();
-  CCRenderTexture* snapshot =
-      CCRenderTexture::renderTextureWithWidth(truncated(window.width), truncated(window.height));
+  CCRenderTexture* snapshot = snapshotOf(scene, 0);
   if (!snapshot) return nullptr;
-  snapshot->sprite()->setAnchorPoint({0.5, 0.5});
-  snapshot->setAnchorPoint({0.5, 0.5});
-  snapshot->setPosition(window.centre());
-
-  snapshot->begin();
-  scene.visit();
-  snapshot->end();
-
   snapshot->sprite()->setBlendFunc(blend);
   snapshot->sprite()->setOpacity(255);
   layer.addChild(snapshot);
