@@ -37,6 +37,10 @@ public:
   Targets pauseAllRunningActions();
   void resumeTargets(const Targets& targets);
 
+  // Old names.
+
+  [[deprecated]] static CCActionManager* sharedManager();
+
 private:
   struct HashElement {
     Ref<Object> target;

@@ -23,7 +23,7 @@ bool CCAnimate::initWithAnimation(CCAnimation* animation) {
     _splitTimes.push_back(loopDuration == 0 ? 0 : unitsBefore * unit / loopDuration);
     unitsBefore += frame->delayUnits();
   }
-  return initWithDuration(loopDuration * static_cast<float>(animation->loops()));
+  return CCActionInterval::initWithDuration(loopDuration * static_cast<float>(animation->loops()));
 }
 
 CCAnimate* CCAnimate::reverse() const {

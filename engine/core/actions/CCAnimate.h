@@ -24,6 +24,14 @@ public:
   /// Keeps the timing of the first animation.
   void setAnimation(CCAnimation* animation) { _animation = animation; }
 
+  // Old names.
+
+  [[deprecated]] static CCAnimate* actionWithAnimation(CCAnimation* animation, bool restoreOriginalFrame);
+  [[deprecated]] static CCAnimate* actionWithDuration(double duration, CCAnimation* animation,
+                                                      bool restoreOriginalFrame);
+  [[deprecated]] bool initWithAnimation(CCAnimation* animation, bool restoreOriginalFrame);
+  [[deprecated]] bool initWithDuration(double duration, CCAnimation* animation, bool restoreOriginalFrame);
+
 private:
   void begin(CCSprite& sprite) override;
   void apply(CCSprite& sprite, double progress) override;

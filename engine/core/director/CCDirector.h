@@ -137,6 +137,12 @@ public:
   /// A PNG of the display's glyphs.
   virtual Bytes getFPSImageData() const;
 
+  // Old names.
+
+  [[deprecated]] bool getIsPaused() const { return isPaused(); }
+  [[deprecated]] void setDisplayFPS(bool display) { setDisplayStats(display); }
+  [[deprecated]] void setOpenGLView(View* view) { setView(view); }
+
 protected:
   using WallClock = std::chrono::steady_clock;
 

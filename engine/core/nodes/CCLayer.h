@@ -38,6 +38,11 @@ public:
 
   bool ccTouchBegan(Touch*, const TouchEvent&) override { return true; }
 
+  // Old names.
+
+  [[deprecated]] void setIsTouchEnabled(bool enabled) { setTouchEnabled(enabled); }
+  [[deprecated]] void setIsAccelerometerEnabled(bool enabled) { setAccelerometerEnabled(enabled); }
+
 private:
   void renewRegistration();
 

@@ -174,6 +174,11 @@ public:
   void pauseSchedulerAndActions();
   void resumeSchedulerAndActions();
 
+  // Old names.
+
+  [[deprecated]] bool isRelativeAnchorPoint() const { return !ignoreAnchorPointForPosition(); }
+  [[deprecated]] void setIsRelativeAnchorPoint(bool relative) { setIgnoreAnchorPointForPosition(!relative); }
+
 protected:
   void childrenAlloc();
   void insertChild(CCNode* child, int64_t z);

@@ -58,6 +58,19 @@ public:
   Targets pauseAllTargetsWithMinPriority(int64_t minimum);
   void resumeTargets(const Targets& targets);
 
+  // Old names.
+
+  [[deprecated]] static CCScheduler* sharedScheduler();
+  [[deprecated]] void scheduleSelectorPaused(Selector selector, Object* target, double interval, bool paused,
+                                             uint32_t repeat, double delay) {
+    scheduleSelector(selector, target, interval, repeat, delay, paused);
+  }
+  [[deprecated]] void unscheduleAllSelectorsForTarget(Object* target) { unscheduleAllForTarget(target); }
+  [[deprecated]] void unscheduleAllSelectorsWithMinPriority(int64_t minimum) {
+    unscheduleAllWithMinPriority(minimum);
+  }
+  [[deprecated]] void unscheduleAllSelectors() { unscheduleAll(); }
+
 private:
   struct ListEntry {
     Updatable* target = nullptr;

@@ -32,6 +32,10 @@ public:
   void touchesCancelled(const TouchSet& touches, const TouchEvent& event) override;
   void touches(const TouchSet& touches, const TouchEvent& event, TouchPhase phase);
 
+  // Old names.
+
+  [[deprecated]] static CCTouchDispatcher* sharedDispatcher();
+
 private:
   using Handlers = std::vector<Ref<CCTouchHandler>>;
 

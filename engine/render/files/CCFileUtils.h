@@ -94,6 +94,32 @@ public:
   const Table& filenameLookup() const { return _filenameLookup; }
   void setFilenameLookup(Table names) { assign(_filenameLookup, std::move(names)); }
 
+  // Old names.
+
+  [[deprecated]] static void setRetinaDisplaySuffix(std::string suffix) {
+    sharedFileUtils()->setiPhoneRetinaDisplaySuffix(std::move(suffix));
+  }
+
+  /// What used to be asked of the class. A static function cannot share its signature with a method.
+  struct Shared {
+    [[deprecated]] static std::string fullPathFromRelativePath(std::string_view name,
+                                                               ccResolutionType* resolutionType = nullptr) {
+      return sharedFileUtils()->fullPathFromRelativePath(name, resolutionType);
+    }
+    [[deprecated]] static std::string removeSuffixFromFile(std::string_view path) {
+      return sharedFileUtils()->removeSuffixFromFile(path);
+    }
+    [[deprecated]] static bool iPhoneRetinaDisplayFileExistsAtPath(std::string_view path) {
+      return sharedFileUtils()->iPhoneRetinaDisplayFileExistsAtPath(path);
+    }
+    [[deprecated]] static bool iPadFileExistsAtPath(std::string_view path) {
+      return sharedFileUtils()->iPadFileExistsAtPath(path);
+    }
+    [[deprecated]] static bool iPadRetinaDisplayFileExistsAtPath(std::string_view path) {
+      return sharedFileUtils()->iPadRetinaDisplayFileExistsAtPath(path);
+    }
+  };
+
 private:
   template <class T>
   void assign(T& field, T value) {

@@ -67,6 +67,40 @@ public:
 
   bool updateTexture();
 
+  // Old names.
+
+  [[deprecated]] static CCLabelTTF* labelWithString(std::string_view text, Size dimensions,
+                                                    TextAlignment alignment, std::string_view fontName,
+                                                    double fontSize) {
+    return labelWithString(text, fontName, fontSize, dimensions, alignment);
+  }
+  [[deprecated]] static CCLabelTTF* labelWithString(std::string_view text, Size dimensions,
+                                                    TextAlignment alignment, LineBreakMode lineBreakMode,
+                                                    std::string_view fontName, double fontSize) {
+    return labelWithString(text, fontName, fontSize, dimensions, alignment, lineBreakMode);
+  }
+  [[deprecated]] static CCLabelTTF* labelWithString(std::string_view text, Size dimensions,
+                                                    TextAlignment alignment, VerticalTextAlignment vAlignment,
+                                                    std::string_view fontName, double fontSize) {
+    return labelWithString(text, fontName, fontSize, dimensions, alignment, vAlignment);
+  }
+  [[deprecated]] static CCLabelTTF* labelWithString(std::string_view text, Size dimensions,
+                                                    TextAlignment alignment, VerticalTextAlignment vAlignment,
+                                                    LineBreakMode lineBreakMode, std::string_view fontName,
+                                                    double fontSize) {
+    return labelWithString(text, fontName, fontSize, dimensions, alignment, vAlignment, lineBreakMode);
+  }
+  [[deprecated]] bool initWithString(std::string_view text, Size dimensions, TextAlignment alignment,
+                                     std::string_view fontName, double fontSize) {
+    return initWithString(text, fontName, fontSize, dimensions, alignment);
+  }
+  [[deprecated]] bool initWithString(std::string_view text, Size dimensions, TextAlignment alignment,
+                                     LineBreakMode lineBreakMode, std::string_view fontName,
+                                     double fontSize) {
+    return initWithString(text, fontName, fontSize, dimensions, alignment, VerticalTextAlignment::top,
+                          lineBreakMode);
+  }
+
 private:
   struct Shadow {
     Size offset;

@@ -73,6 +73,12 @@ public:
   bool isNormalDarkMenu() const { return _isNormalDarkMenu; }
   void setIsNormalDarkMenu(bool dark) { _isNormalDarkMenu = dark; }
 
+  // Old names.
+
+  /// The touch area is `activeArea`: these two have no effect.
+  [[deprecated]] Rect rect() const { return {}; }
+  [[deprecated]] void setRect(Rect) {}
+
 protected:
   /// For subclasses whose children make up their look, and so fade and tint with them.
   void cascadeColorAndOpacity();

@@ -47,6 +47,16 @@ public:
 
   bool initWithString(std::string_view text, std::string_view charMapFile, size_t itemWidth,
                       size_t itemHeight, size_t startCharMap, MenuAction block);
+
+  // Old names.
+
+  [[deprecated]] static CCMenuItemAtlasFont* itemFromString(auto... arguments) {
+    return itemWithString(arguments...);
+  }
+  [[deprecated]] bool initFromString(std::string_view text, std::string_view charMapFile, size_t itemWidth,
+                                     size_t itemHeight, size_t startCharMap, auto... action) {
+    return initWithString(text, charMapFile, itemWidth, itemHeight, startCharMap, MenuAction(action...));
+  }
 };
 
 /// A label button on a `CCLabelTTF`.
@@ -67,6 +77,15 @@ public:
   void setFontSize(size_t size);
   const std::string& fontName() const { return _fontName; }
   void setFontName(std::string_view name);
+
+  // Old names.
+
+  [[deprecated]] static CCMenuItemFont* itemFromString(auto... arguments) {
+    return itemWithString(arguments...);
+  }
+  [[deprecated]] bool initFromString(std::string_view text, auto... action) {
+    return initWithString(text, MenuAction(action...));
+  }
 
 private:
   CCNode* makeLabel(std::string_view text) const;

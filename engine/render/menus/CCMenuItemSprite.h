@@ -34,6 +34,16 @@ public:
   void unselected() override;
   void setIsEnabled(bool enabled) override;
 
+  // Old names.
+
+  [[deprecated]] static CCMenuItemSprite* itemFromNormalSprite(auto... arguments) {
+    return itemWithNormalSprite(arguments...);
+  }
+  [[deprecated]] bool initFromNormalSprite(CCNode* normal, CCNode* selected, CCNode* disabled,
+                                           auto... action) {
+    return initWithNormalSprite(normal, selected, disabled, MenuAction(action...));
+  }
+
 private:
   void replaceImage(Ref<CCNode>& slot, CCNode* image);
   void updateImagesVisibility();
@@ -62,6 +72,16 @@ public:
   void setNormalSpriteFrame(CCSpriteFrame* frame);
   void setSelectedSpriteFrame(CCSpriteFrame* frame);
   void setDisabledSpriteFrame(CCSpriteFrame* frame);
+
+  // Old names.
+
+  [[deprecated]] static CCMenuItemImage* itemFromNormalImage(auto... arguments) {
+    return itemWithNormalImage(arguments...);
+  }
+  [[deprecated]] bool initFromNormalImage(std::string_view normal, std::string_view selected,
+                                          std::string_view disabled, auto... action) {
+    return initWithNormalImage(normal, selected, disabled, MenuAction(action...));
+  }
 };
 
 }  // namespace tib

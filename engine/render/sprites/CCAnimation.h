@@ -65,6 +65,21 @@ public:
   uint64_t loops() const { return _loops; }
   void setLoops(uint64_t loops) { _loops = loops; }
 
+  // Old names.
+
+  [[deprecated]] static CCAnimation* animationWithFrames(const std::vector<CCSpriteFrame*>& frames,
+                                                         float delay = 0) {
+    return animationWithSpriteFrames(frames, delay);
+  }
+  [[deprecated]] bool initWithFrames(const std::vector<CCSpriteFrame*>& frames, float delay = 0) {
+    return initWithSpriteFrames(frames, delay);
+  }
+  [[deprecated]] void addFrame(CCSpriteFrame* frame) { addSpriteFrame(frame); }
+  [[deprecated]] void addFrameWithFilename(std::string_view file) { addSpriteFrameWithFilename(file); }
+  [[deprecated]] void addFrameWithTexture(CCTexture2D* texture, Rect rect) {
+    addSpriteFrameWithTexture(texture, rect);
+  }
+
 private:
   Frames _frames;
   float _totalDelayUnits = 0;

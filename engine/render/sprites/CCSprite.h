@@ -133,12 +133,18 @@ public:
   uint64_t atlasIndex() const { return _atlasIndex; }
   void setAtlasIndex(uint64_t index) { _atlasIndex = index; }
   const ccV3F_C4B_T2F_Quad& quad() const { return _quad; }
-  bool dirty() const { return _dirty; }
+  virtual bool dirty() const { return _dirty; }
   void setDirty(bool dirty) { _dirty = dirty; }
   void setDirtyRecursively(bool dirty);
   void setReorderChildDirtyRecursively();
   /// Writes the quads of this sprite and those below it into the atlas, where they have changed.
   void updateTransform();
+
+  // Old names.
+
+  [[deprecated]] static CCSprite* spriteWithBatchNode(CCSpriteBatchNode* batch, Rect rect);
+  [[deprecated]] bool initWithBatchNode(CCSpriteBatchNode* batch, Rect rect);
+  [[deprecated]] CCSpriteFrame* displayedFrame() const { return displayFrame(); }
 
 private:
   void showFrame(CCSpriteFrame* frame, Size untrimmedSize);

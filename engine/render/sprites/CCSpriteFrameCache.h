@@ -42,6 +42,15 @@ public:
   void removeSpriteFramesFromDictionary(const Value& sheet);
   void removeSpriteFramesFromTexture(CCTexture2D* texture);
 
+  // Old names.
+
+  [[deprecated]] void addSpriteFramesWithFileTextureFile(std::string_view sheet,
+                                                         std::string_view textureFile) {
+    addSpriteFramesWithFile(sheet, textureFile);
+  }
+  /// Adds nothing.
+  [[deprecated]] void addSpriteFramesWithDictionaryTextureFile(const Value&, std::string_view) {}
+
 private:
   struct TextureReference {
     CCTexture2D* texture = nullptr;

@@ -21,7 +21,7 @@ void CCSprite::setBatchNode(CCSpriteBatchNode* batch) {
 }
 
 void CCSprite::updateTransform() {
-  if (_dirty && _batchNode) {
+  if (_batchNode && dirty()) {
     placeQuadInBatch();
     _textureAtlas->updateQuad(_quad, _atlasIndex);
     _dirty = _recursiveDirty = false;

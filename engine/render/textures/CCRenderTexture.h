@@ -6,6 +6,7 @@
 #include "engine/core/nodes/CCNode.h"
 #include "engine/core/support/Types.h"
 #include "engine/render/textures/CCTexture2D.h"
+#include "platform/media/Image.h"
 
 namespace tib {
 
@@ -66,6 +67,15 @@ public:
   void setClearDepth(float depth) { _clearDepth = depth; }
   int clearStencil() const { return _clearStencil; }
   void setClearStencil(int stencil) { _clearStencil = stencil; }
+
+  // Old names.
+
+  [[deprecated]] bool saveBuffer(std::string_view name, tCCImageFormat format = kCCImageFormatJPEG) {
+    return saveToFile(name, format);
+  }
+  [[deprecated]] Image getUIImageFromBuffer() { return getUIImage(); }
+  /// Never has any data.
+  [[deprecated]] Bytes getUIImageAsDataFromBuffer(tCCImageFormat) { return {}; }
 
 private:
   void createFramebuffer(uint32_t depthStencilFormat);

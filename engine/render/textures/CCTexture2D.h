@@ -77,6 +77,19 @@ public:
   void drawAtPoint(Point point);
   void drawInRect(Rect rect);
 
+  // Old names.
+
+  [[deprecated]] bool initWithString(std::string_view text, Size dimensions, TextAlignment alignment,
+                                     std::string_view fontName, double fontSize) {
+    return initWithString(text, fontName, fontSize, dimensions, alignment, VerticalTextAlignment::top);
+  }
+  [[deprecated]] bool initWithString(std::string_view text, Size dimensions, TextAlignment alignment,
+                                     LineBreakMode lineBreakMode, std::string_view fontName,
+                                     double fontSize) {
+    return initWithString(text, fontName, fontSize, dimensions, alignment, VerticalTextAlignment::top,
+                          lineBreakMode);
+  }
+
 private:
   /// White, with the alpha of `text`.
   bool initWithGreyText(const Image& text, Size contentSize);
