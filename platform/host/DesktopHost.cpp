@@ -52,8 +52,14 @@ DesktopHost::~DesktopHost() { shutDown(); }
 bool DesktopHost::run(Ref<ApplicationDelegate> delegate) {
   Application& application = Application::shared();
   if (!application.launch(std::move(delegate))) return false;
+  runWhile([] { return true; });
+  application.terminate();
+  return true;
+}
 
-  for (Clock::time_point due = Clock::now(); !_isClosing;) {
+void DesktopHost::runWhile(const std::function<bool()>& goesOn) {
+  const Application& application = Application::shared();
+  for (Clock::time_point due = Clock::now(); !_isClosing && goesOn();) {
     const int refreshes =
         application.state() == ApplicationState::background ? refreshesPerBackgroundWake : 1;
     for (int i = 0; i < refreshes; ++i) refresh();
@@ -61,8 +67,6 @@ bool DesktopHost::run(Ref<ApplicationDelegate> delegate) {
     std::this_thread::sleep_until(due);
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
   }
-  application.terminate();
-  return true;
 }
 
 void DesktopHost::show(Compositor& compositor, std::span<const Ref<Overlay>> overlays) {

@@ -21,6 +21,8 @@ public:
 
   /// Returns when the window is closed or the process is asked to end. False when the launch failed.
   bool run(Ref<ApplicationDelegate> delegate);
+  /// Also returns when the window is closed.
+  void runWhile(const std::function<bool()>& goesOn) override;
 
 protected:
   void show(Compositor& compositor, std::span<const Ref<Overlay>> overlays) override;

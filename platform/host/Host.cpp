@@ -53,6 +53,10 @@ void Host::refresh() {
   if (_needsDisplay) showPresentedFrame();
 }
 
+void Host::runWhile(const std::function<bool()>& goesOn) {
+  while (goesOn()) refresh();
+}
+
 Image Host::screenshot() {
   if (!_presentedContext || !GLContext::setCurrent(_presentedContext)) return {};
   return _presentedContext->compositor()->snapshot(shownOverlays());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/host/Device.h"
 #include "platform/host/GLDisplay.h"
@@ -30,6 +31,8 @@ public:
 
   /// One sixtieth of a second: the run loop's calls that are due, any layout, then the display links.
   void refresh();
+  /// One refresh after another, at this host's own pace. `goesOn` is asked before each.
+  virtual void runWhile(const std::function<bool()>& goesOn);
   /// The last frame presented, with the overlays as they are now. Empty before the first frame.
   Image screenshot();
   /// The screen is shown again at the next refresh, even if nobody presents a frame.

@@ -82,6 +82,12 @@ int64_t Arguments::integer(size_t index) const {
 
 int Arguments::count(size_t index) const { return parse(text(index), "a count", 0); }
 
+Date Arguments::date(size_t index) const {
+  const std::optional<Date> date = Date::parse(text(index));
+  if (!date) Playtest::fail(fmt::format("\"{}\" is no time of the form 2026-01-05T12:00:00", text(index)));
+  return *date;
+}
+
 CommandTable::CommandTable(std::initializer_list<Command> commands) {
   for (const Command& command : commands) allCommands().emplace(command.name, command);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Clock.h"
 #include "tools/playtest/Playtest.h"
 
 namespace tib {
@@ -20,6 +21,8 @@ public:
   int64_t integer(size_t index) const;
   /// A whole number that is not negative.
   int count(size_t index) const;
+  /// In local time.
+  Date date(size_t index) const;
   /// Takes two words.
   Point point(size_t index) const { return {real(index), real(index + 1)}; }
 

@@ -38,8 +38,7 @@ Playtest::Playtest(PlaytestOptions options, Printer printer)
       _listener([this](LogKind kind, std::string_view text) { noteLogLine(kind, text); }) {
   const Device* device = Device::named(_options.device);
   if (!device) fail(fmt::format("no device is called \"{}\"", _options.device));
-  const std::optional<Date> now = Date::parse(_options.now);
-  if (!now) fail(fmt::format("\"{}\" is no time of the form 2026-01-05T12:00:00", _options.now));
+  const Date now = Arguments({_options.now}).date(0);
 
   _host = std::make_unique<WindowlessHost>(*device, _options.blind);
   setCalendarClock(now);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/base/Numbers.h"
+#include "platform/host/Host.h"
 
 namespace tib {
 
@@ -30,6 +31,13 @@ void CCDirectorDisplayLink::setAnimationInterval(double interval) {
   if (!_displayLink) return;
   stopAnimation();
   startAnimation();
+}
+
+void CCDirectorDisplayLink::threadMainLoop() {
+  if (!_displayLink || !Host::current()) return;
+  const ReleasePool pool;
+  _displayLink->addToRunLoop();
+  Host::current()->runWhile([this] { return _isAnimating; });
 }
 
 void CCDirectorDisplayLink::calculateDeltaTime() {

@@ -12,6 +12,8 @@ public:
   void startAnimation() override;
   void stopAnimation() override;
   void setAnimationInterval(double interval) override;
+  /// For a program that has no loop of its own: runs frames until the animation stops. Main thread only.
+  void threadMainLoop();
 
 protected:
   void calculateDeltaTime() override;

@@ -177,9 +177,9 @@ Point CCDirectorIOS::convertToUI(Point point) const {
 
 Bytes CCDirectorIOS::getFPSImageData() const {
   switch (CCConfiguration::sharedConfiguration()->runningDevice()) {
-    case kCCDeviceiPadRetinaDisplay: return fpsImageIpadHd();
-    case kCCDeviceiPhoneRetinaDisplay:
-    case kCCDeviceiPhone5RetinaDisplay: return fpsImageHd();
+    case DeviceKind::tabletHD: return fpsImageIpadHd();
+    case DeviceKind::phoneHD:
+    case DeviceKind::tallPhoneHD: return fpsImageHd();
     default: return fpsImageSd();
   }
 }

@@ -27,7 +27,7 @@ bool CCLayerColor::initWithColor(ccColor4B color, float width, float height) {
   tint().displayedOpacity = tint().realOpacity = color.a;
   updateColor();
   setContentSize({width, height});
-  setShaderProgram(CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionColor));
+  setBuiltinProgram(*this, kCCShader_PositionColor);
   return true;
 }
 

@@ -24,14 +24,14 @@ constexpr DeviceKey tabletHD{"ipadhd", "-ipadhd", "resources-ipadhd", kCCResolut
 constexpr DeviceKey anyDevice{"default", "", "", kCCResolutionUnknown};
 constexpr DeviceKey deviceKeys[] = {phone, phoneHD, tallPhone, tallPhoneHD, tablet, tabletHD, anyDevice};
 
-CCFileUtils::List ownKeysOf(CCDeviceKind device) {
+CCFileUtils::List ownKeysOf(DeviceKind device) {
   switch (device) {
-    case kCCDeviceiPhone: return {phone.key};
-    case kCCDeviceiPhoneRetinaDisplay: return {phoneHD.key, phone.key};
-    case kCCDeviceiPhone5: return {tallPhone.key, phone.key};
-    case kCCDeviceiPhone5RetinaDisplay: return {tallPhoneHD.key, phoneHD.key, tallPhone.key, phone.key};
-    case kCCDeviceiPad: return {tablet.key};
-    case kCCDeviceiPadRetinaDisplay: return {tabletHD.key, tablet.key};
+    case DeviceKind::phone: return {phone.key};
+    case DeviceKind::phoneHD: return {phoneHD.key, phone.key};
+    case DeviceKind::tallPhone: return {tallPhone.key, phone.key};
+    case DeviceKind::tallPhoneHD: return {tallPhoneHD.key, phoneHD.key, tallPhone.key, phone.key};
+    case DeviceKind::tablet: return {tablet.key};
+    case DeviceKind::tabletHD: return {tabletHD.key, tablet.key};
     default: return {};
   }
 }
@@ -92,9 +92,9 @@ void CCFileUtils::purgeCachedEntries() {
 }
 
 void CCFileUtils::buildSearchResolutionsOrder() {
-  const CCDeviceKind device = CCConfiguration::sharedConfiguration()->runningDevice();
+  const DeviceKind device = CCConfiguration::sharedConfiguration()->runningDevice();
   List keys = ownKeysOf(device);
-  if (_enableiPhoneResourcesOniPad && (device == kCCDeviceiPad || device == kCCDeviceiPadRetinaDisplay)) {
+  if (_enableiPhoneResourcesOniPad && (device == DeviceKind::tablet || device == DeviceKind::tabletHD)) {
     keys.insert(keys.end(), {tallPhoneHD.key, phoneHD.key});
   }
   keys.push_back(anyDevice.key);

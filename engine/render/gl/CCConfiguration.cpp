@@ -30,15 +30,15 @@ uint32_t CCConfiguration::packVersion(std::string_view version) {
   return packed;
 }
 
-CCDeviceKind CCConfiguration::runningDevice() const {
+DeviceKind CCConfiguration::runningDevice() const {
   const Device& device = Device::current();
-  const bool retina = ccContentScaleFactor == 2;
-  if (device.isTablet()) return retina ? kCCDeviceiPadRetinaDisplay : kCCDeviceiPad;
-  if (device.idiom != InterfaceIdiom::phone) return kCCDeviceUnknown;
+  const bool isHD = ccContentScaleFactor == 2;
+  if (device.isTablet()) return isHD ? DeviceKind::tabletHD : DeviceKind::tablet;
+  if (device.idiom != InterfaceIdiom::phone) return DeviceKind::unknown;
   if (device.preferredModeSize() == Size(640, 1136)) {
-    return retina ? kCCDeviceiPhone5RetinaDisplay : kCCDeviceiPhone5;
+    return isHD ? DeviceKind::tallPhoneHD : DeviceKind::tallPhone;
   }
-  return retina ? kCCDeviceiPhoneRetinaDisplay : kCCDeviceiPhone;
+  return isHD ? DeviceKind::phoneHD : DeviceKind::phone;
 }
 
 void CCConfiguration::getOpenGLvariables() {

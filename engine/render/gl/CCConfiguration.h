@@ -8,15 +8,15 @@
 
 namespace tib {
 
-/// "Retina" is a content scale of 2; the 5 is the phone of 640 by 1136 pixels.
-enum CCDeviceKind : int64_t {
-  kCCDeviceUnknown = -1,
-  kCCDeviceiPhone,
-  kCCDeviceiPhoneRetinaDisplay,
-  kCCDeviceiPhone5,
-  kCCDeviceiPhone5RetinaDisplay,
-  kCCDeviceiPad,
-  kCCDeviceiPadRetinaDisplay,
+/// HD is a content scale of 2; the tall phone has 640 by 1136 pixels.
+enum class DeviceKind : int64_t {
+  unknown = -1,
+  phone,
+  phoneHD,
+  tallPhone,
+  tallPhoneHD,
+  tablet,
+  tabletHD,
 };
 
 /// What the device and its GL offer. The first question about GL needs a current context.
@@ -29,7 +29,7 @@ public:
   static uint32_t packVersion(std::string_view version);
   uint32_t OSVersion() const { return _OSVersion; }
   uint32_t majorOSVersion() const { return _OSVersion >> 24; }
-  CCDeviceKind runningDevice() const;
+  DeviceKind runningDevice() const;
 
   void getOpenGLvariables();
   bool checkForGLExtension(std::string_view name);

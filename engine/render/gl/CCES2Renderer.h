@@ -38,6 +38,12 @@ public:
   GLuint msaaFrameBuffer() const override { return _msaaFramebuffer; }
   GLuint msaaColorBuffer() const override { return _msaaColorbuffer; }
 
+  // The same four, spelt as GL spells them.
+  GLuint colorRenderbuffer() const { return _colorRenderbuffer; }
+  GLuint defaultFramebuffer() const { return _defaultFramebuffer; }
+  GLuint msaaFramebuffer() const { return _msaaFramebuffer; }
+  GLuint msaaColorbuffer() const { return _msaaColorbuffer; }
+
 private:
   void allocateStorage(GLuint format) const;
   void renewMultisampleColorBuffer();

@@ -25,12 +25,6 @@ ValueArray integersFrom(const std::string& list) {
   return integers;
 }
 
-Date dateFrom(const std::string& word) {
-  const std::optional<Date> date = Date::parse(word);
-  if (!date) Playtest::fail(fmt::format("\"{}\" is no time of the form 2026-01-05T12:00:00", word));
-  return *date;
-}
-
 Value valueFrom(const Arguments& arguments) {
   const std::string& type = arguments.text(1);
   if (type == "int") return arguments.integer(2);
@@ -38,7 +32,7 @@ Value valueFrom(const Arguments& arguments) {
   if (type == "bool") return flagFrom(arguments.text(2));
   if (type == "text") return arguments.text(2);
   if (type == "ints") return integersFrom(arguments.text(2));
-  if (type == "date") return dateFrom(arguments.text(2));
+  if (type == "date") return arguments.date(2);
   Playtest::fail(fmt::format("there is no type \"{}\"", type));
 }
 

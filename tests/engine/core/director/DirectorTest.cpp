@@ -1,8 +1,12 @@
+#include "engine/core/actions/Storyboard.h"
+#include "engine/core/director/CCDirectorDisplayLink.h"
 #include "engine/core/nodes/CCLayerColor.h"
+#include "engine/render/gl/CCGLView.h"
 #include "engine/render/textures/CCTextureCache.h"
 #include "platform/base/Exception.h"
 #include "platform/host/Application.h"
 #include "platform/host/DisplayLink.h"
+#include "platform/host/Window.h"
 #include "tests/support/EngineTest.h"
 
 namespace tib {
@@ -34,6 +38,24 @@ private:
   void note(const std::string& event) { events->push_back(name + " " + event); }
 };
 
+/// Starts nothing itself: the view's first layout and its appearance have to.
+class PassiveApplication : public ApplicationDelegate, public CCDirectorDelegate {
+public:
+  bool applicationDidFinishLaunching() override {
+    Window* window = Window::windowWithFrame(Device::current().screenBounds());
+    CCDirector* director = CCDirector::sharedDirector();
+    director->setView(CCGLView::viewWithFrame(window->bounds()));
+    director->setDelegate(this);
+    window->setRootViewController(director);
+    window->makeKeyAndVisible();
+    return true;
+  }
+  void directorDidReshapeProjection(CCDirector* director) override { director->runWithScene(makeScene()); }
+  void applicationWillTerminate() override { CCDirector::releaseSharedDirector(); }
+
+  std::function<CCScene*()> makeScene;
+};
+
 class DirectorTest : public EngineTest {
 protected:
   DiaryScene* makeScene(std::string name) {
@@ -58,12 +80,39 @@ private:
   std::shared_ptr<Events> _events = std::make_shared<Events>();
 };
 
+TEST_F(DirectorTest, FirstLayoutRunsASceneWhoseFirstTimeStepIsZero) {
+  Application::shared().terminate();
+  DiaryScene* first = nullptr;
+  const auto application = allocate<PassiveApplication>();
+  application->makeScene = [&] { return first = makeScene("first"); };
+  ASSERT_TRUE(Application::shared().launch(application));
+  ASSERT_THAT(takeEvents(), ElementsAre("first enter", "first draw"));
+  runFrames(2);
+  EXPECT_THAT(first->steps, ElementsAre(0, refreshPeriod));
+}
+
 TEST_F(DirectorTest, SceneReplacedFromACallbackIsDrawnInThatFrameAndUpdatedInTheNext) {
   show("old")->onUpdate = [&] { director()->replaceScene(makeScene("new")); };
   runFrames();
   EXPECT_THAT(takeEvents(), ElementsAre("old update", "old exit", "old cleanup", "new enter", "new draw"));
   runFrames();
   EXPECT_THAT(takeEvents(), ElementsAre("new update", "new draw"));
+}
+
+TEST_F(DirectorTest, ActionsStepBeforeEveryUpdate) {
+  DiaryScene* scene = show("scene");
+  scene->unscheduleUpdate();
+  scene->scheduleUpdateWithPriority(-1);
+  scene->runAction(call([=] { scene->events->push_back("action"); }));
+  runFrames();
+  EXPECT_THAT(takeEvents(), ElementsAre("action", "scene update", "scene draw"));
+}
+
+TEST_F(DirectorTest, OwnLoopDrawsEachFrameOnceUntilTheAnimationStops) {
+  DiaryScene* scene = show("scene");
+  scene->runAction(sequence(delay(1), call([&] { director()->stopAnimation(); })));
+  dynamic_cast<CCDirectorDisplayLink&>(*director()).threadMainLoop();
+  EXPECT_EQ(scene->steps, std::vector(1 + refreshesPerSecond, refreshPeriod));
 }
 
 TEST_F(DirectorTest, PushedOverSceneKeepsItsTimersUntilItReturns) {

@@ -21,10 +21,10 @@ TEST_F(ConfigurationTest, FindsExtensionsByTheirWholeName) {
 }
 
 TEST_F(ConfigurationTest, TellsTheDeviceKind) {
-  const std::pair<const char*, CCDeviceKind> cases[] = {{"phone", kCCDeviceiPhone5RetinaDisplay},
-                                                        {"phone-small", kCCDeviceiPhone},
-                                                        {"phone-large", kCCDeviceiPhoneRetinaDisplay},
-                                                        {"tablet-hd", kCCDeviceiPadRetinaDisplay}};
+  const std::pair<const char*, DeviceKind> cases[] = {{"phone", DeviceKind::tallPhoneHD},
+                                                      {"phone-small", DeviceKind::phone},
+                                                      {"phone-large", DeviceKind::phoneHD},
+                                                      {"tablet-hd", DeviceKind::tabletHD}};
   for (const auto& [device, kind] : cases) {
     restart({.device = device});
     EXPECT_EQ(CCConfiguration::sharedConfiguration()->runningDevice(), kind) << device;
