@@ -80,10 +80,11 @@ void resetAll(Gui& gui, const LevelRequest& request) {
   Gui::Run& run = gui.run;
   run.request = request;
   run.iLevel = std::max(key::currentLevel.asInt(), 1);
-  const int step = run.iLevel - firstTutorialLevel;
-  run.tutorialLevel = step >= 1 && step <= tutorialSteps ? step : 0;
   run.bonusLevelEnabled = key::bonusLevel.asInt() != 0;
   run.dailyChallengeAvailable = key::mergeTileMaps.asBool();
+  // A daily run keeps the number of the level played before it, which may have been a tutorial's.
+  const int step = run.dailyChallengeAvailable ? 0 : run.iLevel - firstTutorialLevel;
+  run.tutorialLevel = step >= 1 && step <= tutorialSteps ? step : 0;
   run.alternativeLevel = key::alternativeLevel.asBool();
   run.iCheckpointEnabled = slot.checkpoint.asInt();
   if (run.dailyChallengeAvailable) gui.offer.dailyChallengeTimeBack = 1;

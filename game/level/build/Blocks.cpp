@@ -70,7 +70,7 @@ void markReward(const Site& site) {
 
 void placeItemBlock(const Site& site) {
   markReward(site);
-  const bool isColoured = site.dusk() && site.info >= mark::firstColour && site.info <= mark::lastColour;
+  const bool isColoured = site.dusk() && isColourMark(site.info);
   const Gid colour = site.info - mark::firstColour;
   CCSprite* block = frameSprite(isColoured ? fmt::format("Item_block_Color_{}_01.png", "ABCD"[colour])
                                            : "Item_block_normal_01.png");

@@ -51,13 +51,13 @@ void startPlainVariant(Level& level) {
   if (level.layout.Performance != 1) level.backdrop.shiftNear({-0.1 * shift.x, -0.27 * shift.y});
 }
 
-Point heroOnMap(const Level& level, double heroHeights) {
-  return level.hero.position() + Point(0, heroHeights * level.hero.Player->contentSize().height) -
-         level.terrain.scroll();
+/// On the map.
+Point aboveHero(const Level& level, double heroHeights) {
+  return level.heroOnMap() + Point(0, heroHeights * level.hero.Player->contentSize().height);
 }
 
 void makeFlagPole(Level& level) {
-  CCSprite* pole = place(*level.terrain.Level_1, fileSprite("mapFlagPole.png"), heroOnMap(level, 0.5), 2);
+  CCSprite* pole = place(*level.terrain.Level_1, fileSprite("mapFlagPole.png"), aboveHero(level, 0.5), 2);
   pole->setScale(0.65f);
   pole->setAnchorPoint({0.5, 0});
   pole->setSkewX(-1);
@@ -93,7 +93,7 @@ void resumeAtFlag(Level& level) {
                     key::checkpointPlayerY.asFloat() - key::checkpointMapY.asFloat()});
   const int foot =
       level.edition.is(1) ? -3 : (level.edition.is(2) ? 13 : 19) - (level.hero.outfit.isKidTib ? 8 : 0);
-  pole.setPosition(heroOnMap(level, -0.5) + level.layout.scaled(0, foot));
+  pole.setPosition(aboveHero(level, -0.5) + level.layout.scaled(0, foot));
   level.gui().mapFlagPole()->setVisible(true);
   shiftBy(hero, level.layout.scaled(0, level.edition.is(1) ? 1 : 7));
   clearEnemiesAround(level);

@@ -5,8 +5,6 @@
 namespace tib {
 namespace {
 
-bool isColourMark(Gid gid) { return gid >= mark::firstColour && gid <= mark::lastColour; }
-
 /// From a box to its plunger, and the rotation that points a box or a plunger that way.
 struct Mounting {
   Cell towardsPlunger;
@@ -51,6 +49,8 @@ void colourPlunger(const Site& site, CCSprite& plunger, Gid colour) {
 }
 
 }  // namespace
+
+bool isColourMark(Gid gid) { return gid >= mark::firstColour && gid <= mark::lastColour; }
 
 void placeDoor(const Site& site) {
   CCSprite* door = frameSprite(site.edition.picture("MiniGame_Door_Shine01"));

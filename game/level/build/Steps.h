@@ -49,6 +49,7 @@ void placeBlock(const Site& site);
 void addItemBlock(const Site& site, CCSprite* block);
 
 // MiniGame.cpp
+bool isColourMark(Gid gid);
 void placeDoor(const Site& site);
 void placePlunger(const Site& site);
 

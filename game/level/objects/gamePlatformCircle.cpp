@@ -11,6 +11,8 @@ namespace tib {
 namespace {
 
 constexpr float phasePerTile = 80;
+constexpr const char* rollingBall[] = {"rockEnemyRound.png", "rockEnemyRound_2.png", "rockEnemyRound_3.png",
+                                       "rockEnemyRound_2.png"};
 
 void wrapPhase(float& phase, int& direction, float lowest, float radius) {
   if (phase >= lowest) return;
@@ -28,11 +30,13 @@ void gamePlatform::becomeRotating(int kind) {
   if (!waitRotation) kind -= platformKind::waiting;
   if (morgenStern || !waitRotation) logProgress("waitRotation");
 
+  // The ball rolls by swapping whole textures, so it cannot be a frame of a sheet.
   const bool hasLaterArt = _edition.dusk() || _edition.is(2);
-  const char* picture = !hasLaterArt  ? "Platform1.png"
-                        : morgenStern ? "rockEnemyRound.png"
-                                      : "Platform1a.png";
-  become(picture, platform::rotating, static_cast<float>(kind % 10), 1);
+  morgenStern ? initWithFile(rollingBall[0])
+              : initWithSpriteFrameName(hasLaterArt ? "Platform1a.png" : "Platform1.png");
+  Type = platform::rotating;
+  Move = static_cast<float>(kind % 10);
+  help = 1;
   platformNumber = kind < platformKind::single ? kind / 10 : 1;
   setStartPhase(kind);
 }
@@ -134,11 +138,9 @@ void gamePlatform::stepCircle(Step& step) {
 }
 
 void gamePlatform::stepFlailImage() {
-  static constexpr const char* rolling[] = {"rockEnemyRound.png", "rockEnemyRound_2.png",
-                                            "rockEnemyRound_3.png", "rockEnemyRound_2.png"};
   animationVariable = (animationVariable + 1) % 29;
   if (animationVariable != 0 && animationVariable % 7 == 0)
-    showTexture(*this, rolling[animationVariable / 7 - 1]);
+    showTexture(*this, rollingBall[animationVariable / 7 - 1]);
 }
 
 }  // namespace tib

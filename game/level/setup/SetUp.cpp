@@ -27,58 +27,24 @@
 namespace tib {
 namespace {
 
-constexpr const char* levelEffects[] = {"DestroyBrickBlock.caf",
-                                        "DestroyItemBlock.caf",
-                                        "Jump.caf",
-                                        "Land.caf",
-                                        "Shoot.caf",
-                                        "CheckPointFlag.caf",
-                                        "SpecialItemInItemBlock.caf",
-                                        "WallSlide.caf",
-                                        "DiveInWater.caf",
-                                        "LandPlatform.caf",
-                                        "PlatformBreaks.caf",
-                                        "Portal.caf",
-                                        "ShootHook.caf",
-                                        "ShootHookImpact.caf",
-                                        "Swim.caf",
-                                        "ShootTree.caf",
-                                        "ShootWall.caf",
-                                        "Bee.caf",
-                                        "Bird.caf",
-                                        "FireBallIn.caf",
-                                        "FireBallOut.caf",
-                                        "ShootSnail.caf",
-                                        "SquashBeetle.caf",
-                                        "BowlBeetleIn.caf",
-                                        "BowlBeetleOut.caf",
-                                        "PhysicSound.caf",
-                                        "ShootNormalEnemy.caf",
-                                        "KillGuardian.caf",
-                                        "ShootGuardian.caf",
-                                        "CollectItem1.caf",
-                                        "CollectItem2.caf",
-                                        "CollectItem3.caf",
-                                        "CollectItem4.caf",
-                                        "Goblins.caf",
-                                        "GoblinShoot.caf",
-                                        "GemOutOfGuardian.caf",
-                                        "WizardDie.caf",
-                                        "WizardThunderbolt.caf",
-                                        "ShootWizard.caf",
-                                        "tibFlip1.caf",
-                                        "tibFlip2.caf",
-                                        "countWon.caf",
-                                        "Complete.caf",
-                                        "StartMiniGame.caf",
-                                        "GravityItemCollect.caf",
-                                        "MagnetItemCollect.caf",
-                                        "MiniGameWon.caf"};
+// clang-format off
+constexpr const char* levelEffects[] = {
+    "DestroyBrickBlock.caf", "DestroyItemBlock.caf", "Jump.caf", "Land.caf", "Shoot.caf",
+    "CheckPointFlag.caf", "SpecialItemInItemBlock.caf", "WallSlide.caf", "DiveInWater.caf",
+    "LandPlatform.caf", "PlatformBreaks.caf", "Portal.caf", "ShootHook.caf", "ShootHookImpact.caf",
+    "Swim.caf", "ShootTree.caf", "ShootWall.caf", "Bee.caf", "Bird.caf", "FireBallIn.caf", "FireBallOut.caf",
+    "ShootSnail.caf", "SquashBeetle.caf", "BowlBeetleIn.caf", "BowlBeetleOut.caf", "PhysicSound.caf",
+    "ShootNormalEnemy.caf", "KillGuardian.caf", "ShootGuardian.caf", "CollectItem1.caf", "CollectItem2.caf",
+    "CollectItem3.caf", "CollectItem4.caf", "Goblins.caf", "GoblinShoot.caf", "GemOutOfGuardian.caf",
+    "WizardDie.caf", "WizardThunderbolt.caf", "ShootWizard.caf", "tibFlip1.caf", "tibFlip2.caf",
+    "countWon.caf", "Complete.caf", "StartMiniGame.caf", "GravityItemCollect.caf", "MagnetItemCollect.caf",
+    "MiniGameWon.caf",
+};
+// clang-format on
 
 MyNavigationController& rootController() {
-  if (MyNavigationController* shared = MyNavigationController::sharedInstance()) return *shared;
-  logProgress("leider nil bug?");
-  return dynamic_cast<MyNavigationController&>(*CCDirector::sharedDirector()->navigationController());
+  if (!MyNavigationController::sharedInstance()) logProgress("leider nil bug?");
+  return *MyNavigationController::current();
 }
 
 void enterLevelScreen() {

@@ -79,8 +79,6 @@ void chooseCostume(Outfit& outfit, Edition edition) {
   outfit.Wallride = stage >= 3;
   outfit.Enterhacken = stage >= 4;
   if (worn == Costume::original) outfit.sheet = fmt::format("Tib_costume_{}.plist", stage);
-  loadSheet("Candle.plist");
-  loadSheet("Portal.plist");
 }
 
 }  // namespace
@@ -106,6 +104,10 @@ void loadObjectSheets(Edition edition) {
   loadSheet("FD3_Enemies1.plist");
   loadSheet("FD3_Enemies.plist");
   if (!edition.dusk()) loadSheet("FD3_Assets.plist");
+  if (edition.is(2)) {
+    loadSheet("Candle.plist");
+    loadSheet("Portal.plist");
+  }
 }
 
 void dressHero(Level& level) {

@@ -134,10 +134,9 @@ void makeRainbows(Level& level) {
 // The walk goes from left to right, so the zones are already in order.
 void activateStartZone(Level& level) {
   LevelView& view = level.view;
-  const double heroOnMap = level.hero.position().x - level.terrain.scroll().x;
   view.YOffset = 0;
   for (auto zone = view.newCameraSetting.rbegin(); zone != view.newCameraSetting.rend(); ++zone) {
-    if (!zone->init || zone->Position.x >= heroOnMap) continue;
+    if (!zone->init || zone->Position.x >= level.heroOnMap().x) continue;
     zone->activated = true;
     view.yScrollen = zone->YSide;
     view.YOffset = static_cast<float>(zone->Position.y);
@@ -199,7 +198,7 @@ void resumeAtBossFight(Level& level) {
 
   CCSprite* pole = level.checkpoints.mapFlagPole;
   if (!pole) return;
-  pole->setPosition(level.hero.position() - level.terrain.scroll() - level.layout.scaled(20, 0));
+  pole->setPosition(level.heroOnMap() - level.layout.scaled(20, 0));
   pole->setVisible(true);
   pole->setOpacity(0);
   pole->runAction(fadeIn(0.5));

@@ -1,3 +1,5 @@
+#include "engine/render/textures/CCTexture2D.h"
+#include "game/common/Boosts.h"
 #include "game/common/save/Slots.h"
 #include "game/level/objects/gamePlatform.h"
 #include "game/level/objects/gameTutorial.h"
@@ -15,6 +17,17 @@ class Construction : public LevelTest {
 protected:
   static gamePlatform& firstPlatform() { return dynamic_cast<gamePlatform&>(level().objects.movingArray[0]); }
   static bake::CellContent info(Gid gid) { return {{{"Info", gid}}}; }
+
+  /// Openings of 20 columns, middles of 11 and endings of 17.
+  void writeDailyParts(std::initializer_list<int> tiers) {
+    for (const int tier : tiers) {
+      for (int variant = 1; variant <= (tier == 0 ? 20 : 18); ++variant) {
+        writeMap(fmt::format("LevelA_{}_{}", tier, variant), onFloor({".    @"}, 20), {});
+        writeMap(fmt::format("LevelB_{}_{}", tier, variant), onFloor({".  o"}, 11), {});
+        writeMap(fmt::format("LevelC_{}_{}", tier, variant), onFloor({". o  F"}, 17), {});
+      }
+    }
+  }
 };
 
 TEST_F(Construction, ALevelNumberLeadsToItsFile) {
@@ -80,7 +93,7 @@ TEST_F(Construction, APathPlatformRestsTravelsAndReturns) {
     xs.push_back(platform.position().x - start);
   }
   const auto furthest = std::ranges::max_element(xs);
-  EXPECT_EQ(xs[20], 0);
+  EXPECT_EQ(std::ranges::find_if(xs, [](double x) { return x != 0; }) - xs.begin(), 26);
   EXPECT_NEAR(xs[41] - xs[40], 1, 1e-4);
   EXPECT_NEAR(*furthest, 54, 0.01);
   EXPECT_NEAR(*std::min_element(furthest, xs.end()), 0, 0.01);
@@ -159,19 +172,67 @@ TEST_F(Construction, AHintPausesUntilItHasFadedInAndIsTouched) {
 }
 
 TEST_F(Construction, ADailyRunIsAsWideAsItsPartsAndCanBeWon) {
-  for (const int tier : {3, 4, 5}) {
-    for (int variant = 1; variant <= 18; ++variant) {
-      writeMap(fmt::format("LevelA_{}_{}", tier, variant), onFloor({".    @"}, 20), {});
-      writeMap(fmt::format("LevelB_{}_{}", tier, variant), onFloor({".  o"}, 11), {});
-      writeMap(fmt::format("LevelC_{}_{}", tier, variant), onFloor({". o  F"}, 17), {});
-    }
-  }
+  writeDailyParts({3, 4, 5});
   launchBlank({{key::leaguePoints, 450}, {key::totalItems, 7}});
   beginLevel(game(), 1, RunKind::daily);
   EXPECT_EQ(gui().iTime(), 220 - 11);
   EXPECT_EQ(level().terrain.columns, 20 + 11 + 11 + 17);
   run("autoplay");
   EXPECT_EQ(key::totalItems.asInt(), 7);
+}
+
+TEST_F(Construction, ADailyRunAfterTheTutorialAndInDebtIsAnOrdinaryOne) {
+  writeDailyParts({0});
+  launchBlank({{key::leaguePoints, -250}, {key::currentLevel, firstTutorialLevel + 5}});
+  beginLevel(game(), 1, RunKind::daily);
+  EXPECT_EQ(level().terrain.columns, 20 + 11 + 11 + 17);
+  EXPECT_EQ(gui().tutorialLevel(), 0);
+}
+
+TEST_F(Construction, ALevelBeyondTheRecordsIsPlayedAndLeavesThemAlone) {
+  const Value tries = ValueArray{7, 7};
+  launchBlank({{key::levelTries, tries}});
+  const Value pots = key::potsPerWorld.value();
+  for (int start = 1; start <= 4; ++start)
+    play(onFloor({".    +", ".  @"}, 33), {.number = 400, .kind = RunKind::bonus});
+  EXPECT_EQ(level().terrain.columns, 33);
+  EXPECT_FALSE(level().terrain.isSolid({5, 13}));
+  EXPECT_EQ(key::potsPerWorld.value(), pots);
+  EXPECT_EQ(key::levelTries.value(), tries);
+}
+
+TEST_F(Construction, TheFlyingStartIsNotSpentOnARestartAtTheBoss) {
+  use("duskvale");
+  play(onFloor({".  @                         F"}));
+  for (const bool atBoss : {true, false}) {
+    set({{key::bossFight, atBoss}, {selectedKey(Boost::E), true}, {countKey(Boost::E), 2}});
+    showScene([] { return routes().levelScene({.level = 1}); });
+    EXPECT_EQ(countKey(Boost::E).asInt(), atBoss ? 2 : 1);
+    EXPECT_EQ(hero().kanonenBoosterEnabled, !atBoss);
+  }
+}
+
+TEST_F(Construction, CameraZonesPastTheThirtiethAreIgnored) {
+  build(onFloor({std::string(40, 'Z'), ".  @"}), {.cells = {{'Z', info(mark::followingZone)}}});
+  EXPECT_EQ(std::ranges::count_if(level().view.newCameraSetting, &cameraSetting::init), 30);
+}
+
+TEST_F(Construction, APathMayBeMissingOrTooLong) {
+  use("duskvale");
+  const bake::CellContent rider{{{"Info", mark::pathPlatformA}, {"Items", gid::pathCoin}}};
+  build(onFloor({".     Z   M" + std::string(220, ':'), ".", ".  @"}, 240), {.cells = {{'Z', rider}}});
+  auto& coin = dynamic_cast<gamePlatform&>(level().objects.animationArray[0]);
+  const Point coinStart = coin.position();
+  const double start = firstPlatform().position().x;
+  double furthest = 0;
+  for (int step = 0; step < 210 * 27; ++step) {
+    coin.updatePlatform(false, false);
+    firstPlatform().updatePlatform(true, false);
+    furthest = std::max(furthest, firstPlatform().position().x - start);
+  }
+  EXPECT_EQ(coin.position(), coinStart);
+  EXPECT_NEAR(furthest, 199 * 27, 0.1);
+  EXPECT_LT(firstPlatform().position().x - start, furthest - 200) << "it is on its way back";
 }
 
 class EveryEdition : public Construction, public testing::WithParamInterface<std::string_view> {
@@ -183,9 +244,36 @@ TEST_P(EveryEdition, MapsThatLackThingsStillPlay) {
   const auto without = [](const char* layer) { return [=](bake::TileMap& map) { map.removeLayer(layer); }; };
   play(onFloor({".  @  b"}), {.number = 8, .edit = without("Info")});
   wait(1);
+  play(onFloor({".     b"}), {.number = 8});
+  wait(1);
   play(onFloor({".  @  b"}), {.number = 8, .edit = without("Items")});
   EXPECT_GT(level().terrain.columns, 60) << "the first level takes its place";
   wait(1);
+}
+
+TEST_P(EveryEdition, ABlockOfFourCoinsAndAFlailHaveTheirPictures) {
+  build(onFloor({".     $      0", ".           Q;", ".", ".", ".  @"}));
+  EXPECT_EQ(ofType(level().objects.animationArray, prop::coin).size(), 4u + 1);
+  const CCSprite& flail = level().objects.movingArray[0];
+  frames(120);
+  EXPECT_EQ(flail.textureRect(), Rect({}, flail.texture()->contentSize()));
+}
+
+// The fixture fails on a picture that does not load.
+TEST_P(EveryEdition, EveryMarkHasItsPictureInEveryLook) {
+  const auto everyMark = [](bake::TileMap& map) {
+    for (Gid gid = mark::groupWaits; gid <= mark::pathPlatformC; ++gid) {
+      if (gid != mark::endEnemy) map.set("Info", 2 * static_cast<int>(gid), 14, gid);
+      map.set("Items", 2 * static_cast<int>(gid), 6, gid);
+    }
+    map.set("Items", 20, 6, gid::stone);
+    map.set("Items", 22, 6, gid::damagedStone);
+  };
+  for (const int look : {1, 2, 3, 4, 5, 6, 7, 8, 9}) {
+    if (GetParam() == "1" && isOneOf(look, 6, 8, 9)) continue;
+    build(onFloor({".  @"}, 540), {.look = look, .edit = everyMark});
+    wait(1.2);
+  }
 }
 
 TEST_P(EveryEdition, RandomGidsNeverCrash) {
