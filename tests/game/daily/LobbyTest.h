@@ -17,30 +17,31 @@ using testing::Not;
 class LobbyTest : public LevelTest {
 protected:
   void prepare(const Entries& entries = {}) {
-    launchBlank({{key::tutorialVar, 0},
-                 {key::tutorialFinish, true},
-                 {key::highestLevel, 10},
-                 {key::mapLevelAnimation, "10"},
-                 {key::selectedLevel, "10"},
-                 {key::duskvalePromotionUp, "TRUE"},
-                 {key::startWithReward, 0},
-                 {key::gemUpdate, true},
-                 {key::gems, 100},
-                 {key::lives, "10"},
-                 {countKey(Boost::A), 0},
-                 {countKey(Boost::B), 0},
-                 {countKey(Boost::C), 0},
-                 {missionSlots[0].kind, 1},
-                 {missionSlots[1].kind, 7},
-                 {missionSlots[2].kind, 13},
-                 {missionSlots[0].reward, 12},
-                 {missionSlots[1].reward, 22},
-                 {missionSlots[2].reward, 31},
-                 {missionSlots[3].reward, 43},
-                 {targetKey(Mission::KilledBeetle), 20},
-                 {targetKey(Mission::collectedCoins), 100}});
+    Entries all = {{key::tutorialVar, 0},
+                   {key::tutorialFinish, true},
+                   {key::highestLevel, 10},
+                   {key::mapLevelAnimation, "10"},
+                   {key::selectedLevel, "10"},
+                   {key::duskvalePromotionUp, "TRUE"},
+                   {key::startWithReward, 0},
+                   {key::gemUpdate, true},
+                   {key::gems, 100},
+                   {key::lives, "10"},
+                   {countKey(Boost::A), 0},
+                   {countKey(Boost::B), 0},
+                   {countKey(Boost::C), 0},
+                   {missionSlots[0].kind, 1},
+                   {missionSlots[1].kind, 7},
+                   {missionSlots[2].kind, 13},
+                   {missionSlots[0].reward, 12},
+                   {missionSlots[1].reward, 22},
+                   {missionSlots[2].reward, 31},
+                   {missionSlots[3].reward, 43},
+                   {targetKey(Mission::KilledBeetle), 20},
+                   {targetKey(Mission::collectedCoins), 100}};
+    all.insert(all.end(), entries.begin(), entries.end());
+    launchBlank(all);
     key::resetTime.setToNow();
-    set(entries);
   }
 
   void enter() { showScene(routes().lobbyScene); }

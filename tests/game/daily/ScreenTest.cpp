@@ -113,13 +113,11 @@ TEST_F(LobbyScreenTest, ThePreviewShieldsWhatLiesUnderItAndWaitsOutANotice) {
 }
 
 TEST_F(LobbyScreenTest, TheChestAndTheWheelPay) {
-  prepare({{key::highestLevel, 7},
-           {key::adsEnabled, 1},
-           {key::brindlemas, true},
-           {key::giftAvailable, true},
-           {key::spins, 1}});
-  wait(3);  // A video loads.
-  enter();
+  open({{key::highestLevel, 7},
+        {key::adsEnabled, 1},
+        {key::brindlemas, true},
+        {key::giftAvailable, true},
+        {key::spins, 1}});
   ASSERT_TRUE(isLive("pushReward"));
   EXPECT_THAT(texts(lobby().controls.dailyGiftButton), ElementsAre("4"));
   press("pushReward");
