@@ -5,6 +5,7 @@
 // Needs: platform/storage/Files.cpp
 // Needs: platform/storage/Paths.cpp
 // Needs: platform/storage/PropertyList.cpp
+// Needs: platform/storage/Xml.cpp
 
 #include "engine/core/support/ColorBytes.h"
 #include "engine/world/particles/ParticleDescription.h"

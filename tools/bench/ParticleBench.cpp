@@ -25,6 +25,8 @@ void BM_Particles(benchmark::State& state) {
   system->setTangentialAccel(40);
   system->setStartSize(8);
   system->setEndSpin(360);
+  system->setStartColor({1, 0.8f, 0.2f, 1});
+  system->setEndColor({0.5f, 0.1f, 0.1f, 0});
   system->setPosition(stage.scene()->contentSize().centre());
   stage.scene()->addChild(system);
   while (!system->isFull()) system->addParticle();

@@ -20,6 +20,9 @@ using Quad = CCTextureAtlas::Quad;
 constexpr std::array<uint16_t, 6> quadIndices = {0, 1, 2, 3, 2, 1};
 /// Far beyond any use. A larger request is a count gone wrong, and would exhaust the memory.
 constexpr size_t maxCapacity = 1 << 20;
+/// Uploads come in multiples of this many quads: the driver keeps a buffer only while its size stays the
+/// same.
+constexpr size_t uploadStep = 128;
 
 bool liesWithin(size_t index, size_t amount, size_t limit) {
   return index <= limit && amount <= limit - index;
@@ -182,6 +185,7 @@ bool CCTextureAtlas::increaseTotalQuadsWith(size_t amount) {
 }
 
 void CCTextureAtlas::uploadQuads(size_t count) {
+  count = std::min(capacity(), (count + uploadStep - 1) / uploadStep * uploadStep);
   glBindBuffer(GL_ARRAY_BUFFER, _buffersVBO[0]);
   // Replacing the whole content spares the driver a wait for the last frame. Orphaning and mapping would
   // too, but then Mesa takes fresh memory from the system for every frame.

@@ -154,19 +154,7 @@ void CCParticleSystem::emit(double delta) {
 }
 
 void CCParticleSystem::stepParticles(double delta) {
-  const bool staysBehind = _positionType != kCCParticlePositionGrouped;
-  // A batch draws in its own space, without this node's transform.
-  const Point offset = (_batchNode ? position() : Point()) - referencePosition();
-  while (_particleIdx < _particleCount) {
-    sCCParticle& particle = _particles[_particleIdx];
-    if (!stepParticle(particle, _emitter, delta)) {
-      removeParticle(particle);
-      continue;
-    }
-    updateQuadWithParticle(particle,
-                           particle.position + (staysBehind ? offset + particle.startPosition : offset));
-    ++_particleIdx;
-  }
+  walkParticles(delta, [](const sCCParticle&, size_t, Point) {});
 }
 
 // The last one takes its place, and leaves behind the number of the quad that has become free.

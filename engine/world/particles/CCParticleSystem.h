@@ -81,12 +81,16 @@ public:
   void setAtlasIndex(size_t index) { _atlasIndex = index; }
 
 protected:
-  /// Called in each step for every particle that lives on, with its place in the node or the batch.
-  virtual void updateQuadWithParticle(const sCCParticle&, Point /*newPosition*/) {}
+  /// A subclass calls `walkParticles` with its own way to show a particle.
+  virtual void stepParticles(double delta);
+  /// Steps every particle. `write(particle, index, place)` gets each that lives on, with its place in the
+  /// node or the batch. A template, so that the writing is inlined into the loop.
+  template <class Writer>
+  void walkParticles(double delta, Writer write);
   /// Called after each step outside a batch.
   virtual void postStep() {}
 
-  /// The particle being stepped; between steps, how many were written.
+  /// How many the last step has written.
   size_t particleIdx() const { return _particleIdx; }
   size_t allocatedParticles() const { return _particles.size(); }
   /// Makes room for `count` particles. The live ones are lost.
@@ -94,7 +98,6 @@ protected:
 
 private:
   void emit(double delta);
-  void stepParticles(double delta);
   void removeParticle(sCCParticle& particle);
   Point referencePosition() const;
   void numberParticles();
@@ -117,6 +120,24 @@ private:
   CCParticleBatchNode* _batchNode = nullptr;
   size_t _atlasIndex = 0;
 };
+
+template <class Writer>
+void CCParticleSystem::walkParticles(double delta, Writer write) {
+  const ParticleEmitter emitter = _emitter;
+  const bool staysBehind = _positionType != kCCParticlePositionGrouped;
+  // A batch draws in its own space, without this node's transform.
+  const Point offset = (_batchNode ? position() : Point()) - referencePosition();
+  sCCParticle* const all = _particles.data();
+  for (size_t index = 0; index < _particleCount;) {
+    sCCParticle& particle = all[index];
+    if (stepParticle(particle, emitter, delta)) {
+      write(particle, index++, particle.position + (staysBehind ? offset + particle.startPosition : offset));
+    } else {
+      removeParticle(particle);
+    }
+  }
+  _particleIdx = _particleCount;
+}
 
 /// Gives the class `Self`, derived from `Base`, factories of its own.
 template <class Self, class Base>

@@ -31,6 +31,13 @@ void placeSquare(Quad& quad, Point centre, float side, float degrees) {
   quad.br.vertices = {x + sum, y - difference, 0};
 }
 
+void updateQuadWithParticle(Quad& quad, const sCCParticle& particle, Point newPosition, bool premultiply) {
+  const ccColor4F color = particle.color;
+  const float weight = premultiply ? color.a : 1;
+  setQuadColor(quad, colorInBytes({color.r * weight, color.g * weight, color.b * weight, color.a}));
+  placeSquare(quad, newPosition, particle.size, particle.rotation);
+}
+
 }  // namespace
 
 bool CCParticleSystemQuad::initWithTotalParticles(size_t count) {
@@ -98,15 +105,13 @@ void CCParticleSystemQuad::applyTexCoords() {
   for (Quad& quad : quads()) setQuadTexture(quad, _texCoords);
 }
 
-void CCParticleSystemQuad::updateQuadWithParticle(const sCCParticle& particle, Point newPosition) {
+void CCParticleSystemQuad::stepParticles(double delta) {
   const std::span<Quad> all = quads();
-  const size_t index = _ownAtlas ? particleIdx() : particle.atlasIndex;
-  if (index >= all.size()) return;
-
-  const ccColor4F color = particle.color;
-  const float weight = doesOpacityModifyRGB() ? color.a : 1;
-  setQuadColor(all[index], colorInBytes({color.r * weight, color.g * weight, color.b * weight, color.a}));
-  placeSquare(all[index], newPosition, particle.size, particle.rotation);
+  const bool batched = !_ownAtlas, premultiply = doesOpacityModifyRGB();
+  walkParticles(delta, [=](const sCCParticle& particle, size_t index, Point place) {
+    if (batched) index = particle.atlasIndex;
+    if (index < all.size()) updateQuadWithParticle(all[index], particle, place, premultiply);
+  });
 }
 
 void CCParticleSystemQuad::draw() {

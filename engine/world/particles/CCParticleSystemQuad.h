@@ -31,7 +31,7 @@ public:
   std::span<ccV3F_C4B_T2F_Quad> quads();
 
 private:
-  void updateQuadWithParticle(const sCCParticle& particle, Point newPosition) override;
+  void stepParticles(double delta) override;
   bool allocMemory();
   void applyTexCoords();
 
