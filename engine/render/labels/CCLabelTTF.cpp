@@ -1,7 +1,5 @@
 #include "engine/render/labels/CCLabelTTF.h"
 
-#include <strings.h>
-
 #include "engine/core/director/CCDirector.h"
 #include "engine/render/files/CCFileUtils.h"
 #include "engine/render/textures/CCFontDefinition.h"
@@ -83,7 +81,7 @@ void CCLabelTTF::change(Setting& setting, std::type_identity_t<Setting> value, b
 void CCLabelTTF::setString(std::string_view text) { change(_string, std::string(text), true); }
 
 std::string CCLabelTTF::getFontName(std::string_view name) {
-  if (strcasecmp(pathExtension(name).c_str(), "ttf") != 0) return std::string(name);
+  if (!endsWithIgnoringCase(name, ".ttf")) return std::string(name);
   Font::registerFile(CCFileUtils::sharedFileUtils()->fullPathForFilename(name));
   return pathWithoutExtension(lastPathComponent(name));
 }

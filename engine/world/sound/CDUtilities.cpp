@@ -1,8 +1,7 @@
 #include "engine/world/sound/CDUtilities.h"
 
-#include <strings.h>
-
 #include "engine/render/files/CCFileUtils.h"
+#include "platform/storage/Paths.h"
 
 namespace tib {
 
@@ -11,7 +10,7 @@ std::string CDUtilities::fullPathFromRelativePath(std::string_view file) {
 }
 
 std::optional<PcmData> CDLoadAudioFileData(const std::filesystem::path& path) {
-  const bool isWave = !path.has_extension() || strcasecmp(path.extension().c_str(), ".wav") == 0;
+  const bool isWave = !path.has_extension() || endsWithIgnoringCase(path.native(), ".wav");
   return isWave ? CDLoadWaveFileData(path) : CDLoadConvertedFileData(path);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/support/Base64.h"
 #include "engine/core/support/EngineLog.h"
 #include "engine/render/files/CCFileUtils.h"
+#include "engine/render/textures/ByteReader.h"
 #include "engine/render/textures/Inflate.h"
 #include "platform/base/Numbers.h"
 #include "platform/storage/Files.h"
@@ -149,10 +150,8 @@ private:
       bytes = inflateBufferWithSizeHint(bytes, tiles.size() * bytesPerCell).value_or(Bytes());
 
     const size_t cells = std::min(tiles.size(), bytes.size() / bytesPerCell);
-    for (size_t i = 0; i < cells; ++i) {
-      const uint8_t* word = &bytes[i * bytesPerCell];
-      tiles[i] = word[0] | uint32_t{word[1]} << 8 | uint32_t{word[2]} << 16 | uint32_t{word[3]} << 24;
-    }
+    ByteReader reader(bytes);
+    for (size_t i = 0; i < cells; ++i) tiles[i] = reader.littleEndian<uint32_t>();
     if (cells < tiles.size()) {
       logEngine("Tile map {}: layer {} has base64 data for {} of its {} cells", _map.filename, _layer->name,
                 cells, tiles.size());

@@ -5,6 +5,7 @@
 #include <AL/alext.h>
 
 #include <condition_variable>
+#include <optional>
 
 #include "platform/base/Log.h"
 #include "platform/media/audio/AudioOutput.h"
@@ -33,8 +34,9 @@ constexpr ALCint loopbackAttributes[] = {ALC_FREQUENCY,
 
 std::mutex openMutex;
 std::weak_ptr<AudioDevice> openDevice;
-// Looking for speakers again at every level would be slow, and the sound libraries complain each time.
-bool speakersMissing = false;
+/// What the first look for speakers found. Where there were none, looking again at every level would be slow,
+/// and the sound libraries complain each time. Speakers that worked once may only be away for a moment.
+std::optional<bool> hasSpeakers;
 
 void reportSilence() {
   static std::once_flag once;
@@ -43,9 +45,9 @@ void reportSilence() {
 
 ALCdevice* openOutput(AudioOutput output) {
   if (output == AudioOutput::loopback) return alcLoopbackOpenDeviceSOFT(nullptr);
-  if (output == AudioOutput::none || speakersMissing) return nullptr;
+  if (output == AudioOutput::none || hasSpeakers == false) return nullptr;
   ALCdevice* device = alcOpenDevice(nullptr);
-  speakersMissing = !device;
+  if (!hasSpeakers.has_value()) hasSpeakers = device != nullptr;
   return device;
 }
 

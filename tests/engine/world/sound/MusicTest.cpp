@@ -1,3 +1,4 @@
+#include <iostream>
 #include <thread>
 
 #include "engine/core/actions/CCActionManager.h"
@@ -97,6 +98,28 @@ TEST_F(Music, IsFedByAThreadOnARealTimeDevice) {
     std::exit(furthest > 0 ? 0 : 1);
   };
   EXPECT_EXIT(playToTheEnd(), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(Music, ComesBackWithADeviceThatWasAwayAtOneRestart) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto restartThreeTimes = [this] {
+    // OpenAL's file writer is a device that opens only while its folder exists.
+    const std::filesystem::path socket = folder / "socket";
+    write("openal.conf", "[wave]\nfile = " + (socket / "mix.wav").string() + "\n");
+    setenv("ALSOFT_CONF", (folder / "openal.conf").c_str(), 1);
+    setenv("ALSOFT_DRIVERS", "wave", 1);
+    setAudioOutput(AudioOutput::speakers);
+    for (const bool pluggedIn : {true, false, true}) {
+      std::filesystem::remove_all(socket);
+      if (pluggedIn) std::filesystem::create_directory(socket);
+      audio().playBackgroundMusic("tune.wav");
+      std::cerr << (engine().functioning() && audio().isBackgroundMusicPlaying() ? "<sound>" : "<silence>");
+      SimpleAudioEngine::end();
+    }
+    TearDown();
+    std::exit(0);
+  };
+  EXPECT_EXIT(restartThreeTimes(), testing::ExitedWithCode(0), "<sound>.*<silence>.*<sound>");
 }
 
 TEST_F(Music, GivesWayToOtherAudioAsTheModeSays) {
