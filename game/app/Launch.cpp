@@ -1,5 +1,7 @@
 #include "game/app/Launch.h"
 
+#include <filesystem>
+
 #include "engine/core/director/CCDirector.h"
 #include "engine/world/sound/SimpleAudioEngine.h"
 #include "game/app/Wiring.h"
@@ -9,11 +11,17 @@
 #include "platform/base/Log.h"
 #include "platform/services/Service.h"
 #include "platform/storage/Bundle.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/SaveStore.h"
 
 namespace tib {
 
-std::string LaunchOptions::bakedResourceFolder() { return TIB_RESOURCE_DIR; }
+std::string LaunchOptions::bakedResourceFolder() {
+  std::error_code ignored;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ignored);
+  const std::filesystem::path installed = program.parent_path().parent_path() / "share/tib";
+  return fileExists(installed / "files.txt") ? installed.string() : TIB_RESOURCE_DIR;
+}
 
 void openGameFiles(const LaunchOptions& options) {
   setVerboseLogging(options.verbose);

@@ -17,7 +17,7 @@ struct LaunchOptions {
   std::string resourceFolder = bakedResourceFolder();
   bool verbose = false;
 
-  /// Where the build puts the resources.
+  /// Those that were installed with this program, or else those of the build.
   static std::string bakedResourceFolder();
 };
 

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "game/gui/gameGUI.h"
+#include "game/menu/StoryLayer.h"
 #include "tests/support/GameTest.h"
-#include "tools/playtest/Buttons.h"
 
 namespace tib {
 namespace {
@@ -15,16 +15,17 @@ protected:
   int pressOnToNextLevel() {
     constexpr std::string_view waysOn[] = {"Close",          "pushStartLevel", "pushSkip", "pushClose",
                                            "pushClosePopup", "pushContinue",   "pushNext", "pushPlay",
-                                           "pushPlaySofort", "pushLocate",     "pushBack"};
+                                           "pushPlaySofort", "pushLocate"};
     const Ref<gameGUI> last = gameGUI::sharedInstance();
     for (int second = 0; second < 90; ++second) {
       wait(1);
       _scenesSeen.insert(sceneName());
       if (gameGUI* gui = gameGUI::sharedInstance(); gui && gui != last) return gui->iLevel();
+      if (find<StoryLayer>() && isLive("pushBack")) {
+        press("pushBack");
+        continue;
+      }
       const auto* way = std::ranges::find_if(waysOn, [&](std::string_view action) { return isLive(action); });
-      if (getenv("TR"))
-        fmt::print("{} {} {}\n", sceneName(), way != std::end(waysOn) ? *way : "-",
-                   run("print buttons"));  // TMP
       way != std::end(waysOn) ? press(*way) : tap({480, 200});
     }
     ADD_FAILURE() << "no way on from " << sceneName() << ", whose buttons are " << run("print buttons");
