@@ -25,8 +25,8 @@ public:
 
   bool active() const { return _active; }
   void setActive(bool active);
-  void beforeDraw();
-  void afterDraw(CCNode* node);
+  virtual void beforeDraw();
+  virtual void afterDraw(CCNode* node);
   void set2DProjection();
 
   // These three raise an `Exception` in a grid without a layout.
