@@ -1,0 +1,72 @@
+#include "platform/base/Random.h"
+#include "platform/host/Device.h"
+#include "platform/storage/SaveStore.h"
+#include "tests/scenarios/Scenario.h"
+
+namespace tib {
+namespace {
+
+class Monkey : public Scenario, public testing::WithParamInterface<int> {
+protected:
+  void SetUp() override {
+    options.seed = 1000 * fromEnvironment("TIB_MONKEY_SEED", 0) + GetParam();
+    use(everyEdition[GetParam() % 4], Device::all()[GetParam() / 4 % Device::all().size()].name);
+  }
+
+  void romp(int frames) {
+    for (; frames > 0; frames -= 500) {
+      run("monkey 500");
+      ASSERT_GE(wallet::balance(), 0);
+      ASSERT_GE(key::lives.asInt(), 0);
+    }
+    expectAWayOut();
+  }
+};
+
+// Every edition on every device, from a new, a half-played and a finished save.
+using FromAnySave = Monkey;
+INSTANTIATE_TEST_SUITE_P(, FromAnySave, testing::Range(0, 4 * 6 * 3));
+
+TEST_P(FromAnySave, BreaksNothing) {
+  const int progress = std::array{0, 37, 96}[GetParam() / 24];
+  Random random(options.seed);
+  launch(progress == 0 ? Entries() : progressTo(progress));
+  set({{key::adsEnabled, random.below(2)}, {key::brindlemas, random.below(2) == 0}});
+  if (random.below(3) == 0) {
+    for (const char* trouble : {"store fails", "ads fails", "leaderboards off", "recorder off", "mail off"})
+      run(fmt::format("service {}", trouble));
+    if (random.below(2) == 0) run("service network off");
+  }
+  romp(fromEnvironment("TIB_MONKEY_FRAMES", 3000));
+}
+
+using FromASpoiledSave = Monkey;
+INSTANTIATE_TEST_SUITE_P(, FromASpoiledSave, testing::Range(0, 24));
+
+TEST_P(FromASpoiledSave, FindsAPlayableGame) {
+  launch(progressTo(37));
+  showScene(routes().mapScene);
+  wait(3);
+  const ValueMap saved = SaveStore::standard().contents();
+  quit();
+
+  const Value nonsense[] = {{},           -1,         INT32_MAX,    INT64_MIN,  1e300,
+                            std::nan(""), "nonsense", "-999999999", Date{1e15}, ValueArray{-7, "x"},
+                            Bytes{1, 2},  true};
+  Random random(options.seed);
+  options.now =
+      std::array{"1980-01-01T00:00:00", "2026-01-05T12:00:00", "2200-12-31T23:59:00"}[GetParam() % 3];
+  act([&] {
+    for (const auto& [name, value] : saved) {
+      if (random.below(3) == 0) SaveStore::standard().set(name, nonsense[random.below(std::size(nonsense))]);
+    }
+  });
+  launch();
+  wait(2);
+  showScene(routes().mapScene);
+  run(fmt::format("monkey {}", fromEnvironment("TIB_MONKEY_FRAMES", 1500)));
+  expectAWayOut();
+}
+
+}  // namespace
+}  // namespace tib

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/common/Wallet.h"
+#include "tests/support/LevelTest.h"
+
+namespace tib {
+
+/// The whole game under rough use. Longer runs are asked for through the environment.
+class Scenario : public LevelTest {
+protected:
+  static int fromEnvironment(const char* name, int usual) {
+    const char* text = std::getenv(name);
+    return text ? std::atoi(text) : usual;
+  }
+
+  /// A player who has reached that level with two pots in each before it, and has some money.
+  static Entries progressTo(int level) {
+    ValueArray pots(96, 0);
+    std::fill_n(pots.begin(), level - 1, 4);
+    return {{key::highestLevel, level},    {key::mapLevelAnimation, std::to_string(level)},
+            {key::tutorialVar, 0},         {key::tutorialFinish, true},
+            {key::potCodes, pots},         {key::gems, 40},
+            {key::leaguePoints, 9 * level}};
+  }
+
+  /// Random play gets out of every screen before long.
+  void expectAWayOut() {
+    const Ref<CCScene> stuckIn = &runningScene();
+    for (int round = 0; round < 300 && &runningScene() == stuckIn; ++round) run("monkey 100");
+    EXPECT_NE(&runningScene(), stuckIn) << sceneName() << " cannot be left: " << run("print buttons");
+  }
+};
+
+}  // namespace tib
