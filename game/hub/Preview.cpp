@@ -2,6 +2,7 @@
 
 #include "engine/core/actions/Storyboard.h"
 #include "engine/core/director/CCDirector.h"
+#include "engine/core/nodes/CCScene.h"
 #include "engine/world/sound/SimpleAudioEngine.h"
 #include "game/common/Keys.h"
 #include "game/common/Nodes.h"
@@ -18,6 +19,8 @@ constexpr int firstPromotionLevel = 7;
 
 void promoteOnce(const Hub& hub) {
   if (key::duskvalePromotionUp.exists() || hub.edition.dusk() || hub.iLevel < firstPromotionLevel) return;
+  // A scene that is pushed over a fade never gets the touches back.
+  if (hub.parent() != CCDirector::sharedDirector()->runningScene()) return;
   key::duskvalePromotionUp.set("TRUE");
   CCDirector::sharedDirector()->pushScene(PromoScene::scene());
 }

@@ -84,7 +84,9 @@ void StoryLayer::createButtons() {
   storyContinueButton->setDarken();
   setOffered(*storyBackButton, false);
   setOffered(*storyContinueButton, false);
-  place(*this, menuOf({storyBackButton, storyContinueButton}), buttonPlace(layout), 2);
+  CCMenu* menu = place(*this, menuOf({storyBackButton, storyContinueButton}), buttonPlace(layout), 2);
+  // The map's wheel button lies in the same corner, and may come back while the comic is open.
+  menu->setTouchPriority(kCCMenuHandlerPriority - 1);
 }
 
 void StoryLayer::offerButton(bool continues) {
