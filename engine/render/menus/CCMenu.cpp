@@ -81,6 +81,13 @@ CCMenuItem* CCMenu::itemForTouch(const Touch* touch) const {
   return nullptr;
 }
 
+// A finger that was down when touches were switched off never ends for this menu.
+void CCMenu::registerWithTouchDispatcher() {
+  if (_selectedItem) _selectedItem->unselected();
+  endPress();
+  CCLayerRGBA::registerWithTouchDispatcher();
+}
+
 bool CCMenu::ccTouchBegan(Touch* touch, const TouchEvent& event) {
   TouchWegMap = false;
   if (_state != State::waiting || !acceptsTouches()) return false;

@@ -31,6 +31,7 @@ public:
   bool acceptsTouches() const;
   CCMenuItem* itemForTouch(const Touch* touch) const;
 
+  void registerWithTouchDispatcher() override;
   bool ccTouchBegan(Touch* touch, const TouchEvent& event) override;
   void ccTouchMoved(Touch* touch, const TouchEvent& event) override;
   void ccTouchEnded(Touch* touch, const TouchEvent& event) override;

@@ -79,6 +79,17 @@ TEST_F(MenuTest, APressGrowsTheButtonAndReachesTheLiveScreen) {
   EXPECT_THAT(map.calls, ElementsAre("began", "finger", "ended"));
 }
 
+TEST_F(MenuTest, SwitchingTouchesOffInMidPressDoesNotJamIt) {
+  auto* owner = static_cast<CCMenu*>(a->parent());
+  touchDown(first);
+  owner->setTouchEnabled(false);
+  touchUp();
+  owner->setTouchEnabled(true);
+  EXPECT_FALSE(a->isSelected());
+  tap(first);
+  EXPECT_THAT(activated, ElementsAre("a"));
+}
+
 TEST_F(MenuTest, OnlyALongDragOverALiveScreenCancelsThePress) {
   const struct {
     ScrollingScreen* screen;
