@@ -119,6 +119,12 @@ void MenuScene::HeadAnimation() {
   addSparkles(*this, Coinsheet->texture(), layout, underAboutPage);
 }
 
+bool MenuScene::turnPage(Page from, Page to) {
+  if (!touchEnabled || currentPage != from) return false;
+  currentPage = to;
+  return true;
+}
+
 void MenuScene::closeGateFor(double seconds) {
   touchEnabled = false;
   title.Mainmenu->runAction(sequence(delay(seconds), call(this, SELECTOR(MenuScene, enableTouch))));

@@ -32,6 +32,9 @@ private:
   // MenuScene.cpp
   void addHeadline(CCNode& backdrop);
   void HeadAnimation();
+  enum class Page { title, options, about, gameCenter };
+  /// False while the gate is shut, and for a button whose page has left since the finger came down on it.
+  bool turnPage(Page from, Page to);
   void closeGateFor(double seconds);
   void enableTouch() { touchEnabled = true; }
 
@@ -77,6 +80,7 @@ private:
   /// The gate of the buttons that change the page: shut while one slides. It is not the layer's own
   /// `isTouchEnabled`, which is off under the intro while this stays open for the way to the map.
   bool touchEnabled = false;
+  Page currentPage = Page::title;
   bool touchToStart = true;  ///< The title waits for a tap.
   Ref<CCSpriteBatchNode> Coinsheet;
 

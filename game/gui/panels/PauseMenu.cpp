@@ -157,6 +157,8 @@ void moveProgressBar(const Gui& gui, bool aside) {
 
 void BreakVisibility(Gui& gui) {
   const Gui::Shared& shared = gui.shared;
+  // A shop that closed meanwhile ended the pause early, and the menu has been opened again.
+  if (shared.PauseMenu->isTouchEnabled()) return;
   gui.course.Pause = gui.course.boostPopupOpen;
   gui.course.MultiPause = false;
   setVisible({shared.backPause, gui.pause.backPauseRight, shared.PauseMenu, shared.WorldGOFont,

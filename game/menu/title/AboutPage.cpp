@@ -16,7 +16,7 @@ constexpr double reach = 90;
 }  // namespace
 
 void MenuScene::pushAbout() {
-  if (!touchEnabled) return;
+  if (!turnPage(Page::options, Page::about)) return;
   playEffect("Button.caf");
   setTitleTouchable(false);
   MyNavigationController::current()->setAchievement(achievement::aboutScreen, 100);
@@ -62,7 +62,7 @@ void MenuScene::buildAboutPage() {
 }
 
 void MenuScene::pushBack3() {
-  if (!touchEnabled) return;
+  if (!turnPage(Page::about, Page::options)) return;
   playEffect("BackButtonClick.caf");
   about.AboutLayer->stop();
   slide(*about.Button_Back3, 0.3, 0, -reach);

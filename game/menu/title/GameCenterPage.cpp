@@ -41,7 +41,7 @@ void resetMultiplayerSlot() {
 }  // namespace
 
 void MenuScene::pushGameCenter() {
-  if (!touchEnabled) return;
+  if (!turnPage(Page::title, Page::gameCenter)) return;
   playEffect("Button.caf");
   key::multiplayer.set(true);
   if (!gameCenter.GCMenu) buildGameCenterPage();
@@ -77,7 +77,7 @@ void MenuScene::pushAchievements() {
 }
 
 void MenuScene::pushBack2() {
-  if (!touchEnabled) return;
+  if (!turnPage(Page::gameCenter, Page::title)) return;
   playEffect("BackButtonClick.caf");
   title.comeBack(0.25, 0.25, 0.4);
   slideUp(*title.Button_Option, 0.35);

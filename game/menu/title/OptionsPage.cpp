@@ -50,7 +50,7 @@ void OptionsPage::slideOut() const {
 }
 
 void MenuScene::pushOption() {
-  if (!touchEnabled) return;
+  if (!turnPage(Page::title, Page::options)) return;
   playEffect("GearButton.caf");
   if (!options.OptionMenu) buildOptionsPage();
   playEffect("Button.caf");
@@ -98,7 +98,7 @@ void MenuScene::buildOptionsPage() {
 }
 
 void MenuScene::pushBack4() {
-  if (!touchEnabled) return;
+  if (!turnPage(Page::options, Page::title)) return;
   playEffect("BackButtonClick.caf");
   title.comeBack(0.15, 0.3, 0.3);
   title.Button_Option->setIsEnabled(true);

@@ -161,5 +161,20 @@ TEST_F(PauseTest, EveryEditionPausesContinuesLosesAndWins) {
   }
 }
 
+TEST_F(PauseTest, AMenuThatIsReopenedWhileItLeavesStays) {
+  start();
+  wait(1);
+  pause();
+  press("pushResume");
+  // As the boost shop does when it closes.
+  act([] { gui().updateCoins(); });
+  framesUntil([] {
+    gui().pushBreak();
+    return gui().Pause();
+  });
+  wait(2);
+  EXPECT_TRUE(isLive("pushResume"));
+}
+
 }  // namespace
 }  // namespace tib

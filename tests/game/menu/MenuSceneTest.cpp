@@ -238,5 +238,16 @@ TEST_F(MenuTest, TheUpdateNoticeIgnoresEarlyTapsAndStillCoversTheWindow) {
   EXPECT_FALSE(spriteOf("Button_Option.png")) << "neither tap reached the title";
 }
 
+TEST_F(MenuTest, AFingerHeldOnALeavingButtonTurnsNoSecondPage) {
+  openMainMenu();
+  press("pushOption");
+  game().down(1, {284, 117});
+  wait(1.2);
+  game().up(1);
+  wait(1.2);
+  pressAndWait("pushBack4");
+  EXPECT_TRUE(isLive("pushPlay"));
+}
+
 }  // namespace
 }  // namespace tib

@@ -69,7 +69,7 @@ struct Levels : Workshop {
     const Library library = readLibrary(plan, legend);
     Chooser chooser(library);
     std::vector<TileMap> maps;
-    for (const Recipe& recipe : readRecipes(options.sources / "levels/campaigns/one.toml"))
+    for (const LevelRecipe& recipe : readRecipes(options.sources / "levels/campaigns/one.toml"))
       maps.push_back(joinPieces(recipe, chooser.choose(recipe), legend));
     return maps;
   }
@@ -134,7 +134,7 @@ TEST_F(Levels, MistakesAreToldWithTheirPlace) {
     const char* campaign;
     const char* fault;
   } cases[] = {
-      {"[a]\nrows = '''\n.\n##`#'''", "", "more.toml:4: column 3: '`' is not in the legend"},
+      {"[a]\nrows = '''\n.\n##\t#'''", "", "more.toml:4: column 3: '\t' is not in the legend"},
       {"[a]\nrows = '''\n## '''", "", "more.toml:3: column 3: a stretch begins and ends with ground"},
       {"[a]\nrows = '#'\nhard = 3", "", "more.toml:3: a stretch has no 'hard'"},
       {"", "[[level]]\nname = 'A'\nplan = ['start', 'sky*']", "one.toml:1: A: no stretch fits 'sky*'"},

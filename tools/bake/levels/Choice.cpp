@@ -14,7 +14,7 @@ constexpr int jointColumns = 2;
 bool isFilling(const std::string& entry) { return entry.ends_with('*'); }
 int columnsOf(const Stretch& stretch) { return stretch.columns + jointColumns; }
 
-bool suits(const Stretch& stretch, const Recipe& recipe) {
+bool suits(const Stretch& stretch, const LevelRecipe& recipe) {
   return (stretch.editions.empty() || std::ranges::count(stretch.editions, recipe.edition) != 0) &&
          std::ranges::includes(recipe.features, stretch.features);
 }
@@ -32,7 +32,7 @@ double difficultyWave(double progress) {
 }
 
 // One in each third of the level, so that they grow harder as its stretches do.
-void keepPots(const Recipe& recipe, std::vector<Piece>& pieces) {
+void keepPots(const LevelRecipe& recipe, std::vector<Piece>& pieces) {
   std::vector<Piece*> places;
   for (Piece& piece : pieces) {
     if (piece.stretch && piece.stretch->hasPot) places.push_back(&piece);
@@ -55,7 +55,7 @@ const Stretch* Chooser::use(const Stretch& stretch) {
   return &stretch;
 }
 
-double Chooser::costOf(const Stretch& stretch, const Recipe& recipe, const Wish& wish) {
+double Chooser::costOf(const Stretch& stretch, const LevelRecipe& recipe, const Wish& wish) {
   const Use& use = _uses[&stretch];
   const double excess = stretch.difficulty - wish.difficulty;
   const bool repeatsIdea =
@@ -69,7 +69,7 @@ double Chooser::costOf(const Stretch& stretch, const Recipe& recipe, const Wish&
   return cost + 2 * Dice(recipe.name + recipe.seed + stretch.name).unit();
 }
 
-const Stretch* Chooser::pick(const Recipe& recipe, const Wish& wish) {
+const Stretch* Chooser::pick(const LevelRecipe& recipe, const Wish& wish) {
   const Stretch* best = nullptr;
   double leastCost = INFINITY;
   for (const auto& [name, stretch] : _library) {
@@ -85,7 +85,7 @@ const Stretch* Chooser::pick(const Recipe& recipe, const Wish& wish) {
 }
 
 // The fillings share the columns evenly, and what one leaves over goes to the next.
-void Chooser::fill(const Recipe& recipe, std::vector<std::vector<Piece>>& slots, int columns) {
+void Chooser::fill(const LevelRecipe& recipe, std::vector<std::vector<Piece>>& slots, int columns) {
   const auto fillings = static_cast<int>(std::ranges::count_if(recipe.plan, isFilling));
   int filled = 0;
   int used = 0;
@@ -117,7 +117,7 @@ void Chooser::fill(const Recipe& recipe, std::vector<std::vector<Piece>>& slots,
   }
 }
 
-std::vector<Piece> Chooser::choose(const Recipe& recipe) {
+std::vector<Piece> Chooser::choose(const LevelRecipe& recipe) {
   ++_level;
   std::vector<std::vector<Piece>> slots(recipe.plan.size());
   int freeColumns = recipe.columns;

@@ -19,7 +19,7 @@ public:
   explicit Chooser(const Library& library) : _library(library) {}
 
   // Throws a SourceError.
-  std::vector<Piece> choose(const Recipe& recipe);
+  std::vector<Piece> choose(const LevelRecipe& recipe);
 
 private:
   struct Use {
@@ -34,9 +34,9 @@ private:
     const Stretch* previous = nullptr;
   };
 
-  const Stretch* pick(const Recipe& recipe, const Wish& wish);
-  double costOf(const Stretch& stretch, const Recipe& recipe, const Wish& wish);
-  void fill(const Recipe& recipe, std::vector<std::vector<Piece>>& slots, int columns);
+  const Stretch* pick(const LevelRecipe& recipe, const Wish& wish);
+  double costOf(const Stretch& stretch, const LevelRecipe& recipe, const Wish& wish);
+  void fill(const LevelRecipe& recipe, std::vector<std::vector<Piece>>& slots, int columns);
   const Stretch* use(const Stretch& stretch);
 
   const Library& _library;

@@ -37,7 +37,7 @@ int highestFooting(const Drawing& drawing) {
 
 class Joiner {
 public:
-  Joiner(const Recipe& recipe, const Legend& legend)
+  Joiner(const LevelRecipe& recipe, const Legend& legend)
       : _recipe(recipe), _legend(legend), _dice(recipe.name + recipe.seed) {}
 
   void add(const Piece& piece) {
@@ -175,7 +175,7 @@ private:
     }
   }
 
-  const Recipe& _recipe;
+  const LevelRecipe& _recipe;
   const Legend& _legend;
   Dice _dice;
   // The stretches as they were cast. The level's cells point into them.
@@ -189,7 +189,7 @@ private:
 
 }  // namespace
 
-TileMap joinPieces(const Recipe& recipe, const std::vector<Piece>& pieces, const Legend& legend) {
+TileMap joinPieces(const LevelRecipe& recipe, const std::vector<Piece>& pieces, const Legend& legend) {
   Joiner joiner(recipe, legend);
   for (const Piece& piece : pieces) joiner.add(piece);
   return joiner.finish();

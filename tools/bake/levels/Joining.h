@@ -6,6 +6,6 @@ namespace tib::bake {
 
 // Lays the pieces side by side, or one upon the other, and adds the camera's marks and the help. The map's
 // remark says where each stretch begins. Throws a SourceError.
-TileMap joinPieces(const Recipe& recipe, const std::vector<Piece>& pieces, const Legend& legend);
+TileMap joinPieces(const LevelRecipe& recipe, const std::vector<Piece>& pieces, const Legend& legend);
 
 }  // namespace tib::bake

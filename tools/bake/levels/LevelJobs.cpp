@@ -34,7 +34,7 @@ void completeLayers(TileMap& map) {
     map.set(layer, map.columns() - 1, map.rows() - 1, gid::fill);
 }
 
-std::vector<std::string> bakeLevel(const Sources& sources, const Recipe& recipe,
+std::vector<std::string> bakeLevel(const Sources& sources, const LevelRecipe& recipe,
                                    const std::vector<Piece>& pieces) {
   TileMap map = joinPieces(recipe, pieces, sources.legend);
   sources.scenery.dress(map, recipe);
@@ -50,7 +50,7 @@ void planLevels(Plan& plan) {
   for (const auto& file : filesBelow(plan.sources / "levels/campaigns", ".toml")) {
     try {
       Chooser chooser(sources->library);
-      for (const Recipe& recipe : readRecipes(file)) {
+      for (const LevelRecipe& recipe : readRecipes(file)) {
         const std::string stem = editionFolder(recipe.edition) + "/" + recipe.name;
         plan.jobs.push_back(
             {{stem + ".tmx", stem + "-hd.tmx"},

@@ -7,9 +7,9 @@
 namespace tib::bake {
 namespace {
 
-using KeyReader = void (*)(Recipe&, const toml::node&);
+using KeyReader = void (*)(LevelRecipe&, const toml::node&);
 
-void readCast(Recipe& recipe, const toml::node& table) {
+void readCast(LevelRecipe& recipe, const toml::node& table) {
   for (const auto& [character, choices] : tableOf(table)) {
     if (character.length() != 1 || textOf(choices).empty())
       throw faultAt(choices, "a cast gives one or more characters for one");
@@ -17,58 +17,61 @@ void readCast(Recipe& recipe, const toml::node& table) {
   }
 }
 
-void readEdition(Recipe& recipe, const toml::node& value) {
+void readEdition(LevelRecipe& recipe, const toml::node& value) {
   recipe.edition = textOf(value);
   if (std::ranges::count(allEditions(), recipe.edition) == 0) throw faultAt(value, "unknown edition");
 }
 
-void addFeatures(Recipe& recipe, const toml::node& value) {
+void addFeatures(LevelRecipe& recipe, const toml::node& value) {
   for (const std::string& feature : textsOf(value)) recipe.features.insert(feature);
 }
 
-void readTheme(Recipe& recipe, const toml::node& value) {
+void readTheme(LevelRecipe& recipe, const toml::node& value) {
   recipe.theme = textsOf(value);
   addFeatures(recipe, value);
 }
 
-void readIntroduction(Recipe& recipe, const toml::node& value) {
+void readIntroduction(LevelRecipe& recipe, const toml::node& value) {
   recipe.theme = textsOf(value);
   recipe.introduced.insert(recipe.theme.begin(), recipe.theme.end());
 }
 
-void readSetting(Recipe& recipe, const toml::node& value) {
+void readSetting(LevelRecipe& recipe, const toml::node& value) {
   recipe.setting = textsOf(value);
   addFeatures(recipe, value);
 }
 
 const std::map<std::string_view, KeyReader> keyReaders = {
-    {"name", [](Recipe& recipe, const toml::node& value) { recipe.name = textOf(value); }},
+    {"name", [](LevelRecipe& recipe, const toml::node& value) { recipe.name = textOf(value); }},
     {"edition", readEdition},
-    {"look", [](Recipe& recipe, const toml::node& value) { recipe.look = integerOf(value, 1, 9); }},
-    {"plan", [](Recipe& recipe, const toml::node& value) { recipe.plan = textsOf(value); }},
-    {"opening", [](Recipe& recipe, const toml::node& value) { recipe.opening = textsOf(value); }},
-    {"parts", [](Recipe& recipe, const toml::node& value) { recipe.parts = textsOf(value); }},
-    {"columns", [](Recipe& recipe, const toml::node& value) { recipe.columns = integerOf(value, 1, 400); }},
-    {"difficulty", [](Recipe& recipe, const toml::node& value) { recipe.difficulty = numberOf(value); }},
+    {"look", [](LevelRecipe& recipe, const toml::node& value) { recipe.look = integerOf(value, 1, 9); }},
+    {"plan", [](LevelRecipe& recipe, const toml::node& value) { recipe.plan = textsOf(value); }},
+    {"opening", [](LevelRecipe& recipe, const toml::node& value) { recipe.opening = textsOf(value); }},
+    {"parts", [](LevelRecipe& recipe, const toml::node& value) { recipe.parts = textsOf(value); }},
+    {"columns",
+     [](LevelRecipe& recipe, const toml::node& value) { recipe.columns = integerOf(value, 1, 400); }},
+    {"difficulty", [](LevelRecipe& recipe, const toml::node& value) { recipe.difficulty = numberOf(value); }},
     {"features", addFeatures},
     {"theme", readTheme},
     {"introduces", readIntroduction},
     {"setting", readSetting},
     {"cast", readCast},
-    {"pots", [](Recipe& recipe, const toml::node& value) { recipe.pots = integerOf(value, 0, 3); }},
-    {"slopes", [](Recipe& recipe, const toml::node& value) { recipe.hasSlopes = value.value_or(false); }},
-    {"hilly", [](Recipe& recipe, const toml::node& value) { recipe.isHilly = value.value_or(false); }},
-    {"stacked", [](Recipe& recipe, const toml::node& value) { recipe.isStacked = value.value_or(false); }},
-    {"help", [](Recipe& recipe, const toml::node& value) { recipe.hasHelp = value.value_or(false); }},
-    {"part", [](Recipe& recipe, const toml::node& value) { recipe.isPart = value.value_or(false); }},
+    {"pots", [](LevelRecipe& recipe, const toml::node& value) { recipe.pots = integerOf(value, 0, 3); }},
+    {"slopes",
+     [](LevelRecipe& recipe, const toml::node& value) { recipe.hasSlopes = value.value_or(false); }},
+    {"hilly", [](LevelRecipe& recipe, const toml::node& value) { recipe.isHilly = value.value_or(false); }},
+    {"stacked",
+     [](LevelRecipe& recipe, const toml::node& value) { recipe.isStacked = value.value_or(false); }},
+    {"help", [](LevelRecipe& recipe, const toml::node& value) { recipe.hasHelp = value.value_or(false); }},
+    {"part", [](LevelRecipe& recipe, const toml::node& value) { recipe.isPart = value.value_or(false); }},
     {"camera_row",
-     [](Recipe& recipe, const toml::node& value) { recipe.cameraRow = integerOf(value, 0, 9); }},
+     [](LevelRecipe& recipe, const toml::node& value) { recipe.cameraRow = integerOf(value, 0, 9); }},
     {"view_rows",
-     [](Recipe& recipe, const toml::node& value) { recipe.rowsInView = integerOf(value, 1, 18); }},
-    {"seed", [](Recipe& recipe, const toml::node& value) { recipe.seed = textOf(value); }},
+     [](LevelRecipe& recipe, const toml::node& value) { recipe.rowsInView = integerOf(value, 1, 18); }},
+    {"seed", [](LevelRecipe& recipe, const toml::node& value) { recipe.seed = textOf(value); }},
 };
 
-void readKeys(const toml::table& table, Recipe& recipe) {
+void readKeys(const toml::table& table, LevelRecipe& recipe) {
   for (const auto& [key, value] : table) {
     if (key == "level" || key == "count" || key == "swapped" || key == "kinds") continue;
     const auto reader = keyReaders.find(key.str());
@@ -77,21 +80,21 @@ void readKeys(const toml::table& table, Recipe& recipe) {
   }
 }
 
-void addMap(Recipe map, std::vector<Recipe>& recipes) {
+void addMap(LevelRecipe map, std::vector<LevelRecipe>& recipes) {
   if (map.name.empty() || map.plan.empty()) throw map.fault("a level needs a name and a plan");
   map.features.insert(map.introduced.begin(), map.introduced.end());
   map.plan.insert(map.plan.begin() + 1, map.opening.begin(), map.opening.end());
   recipes.push_back(std::move(map));
 }
 
-void addParts(const Recipe& level, const toml::table& root, std::vector<Recipe>& recipes) {
+void addParts(const LevelRecipe& level, const toml::table& root, std::vector<LevelRecipe>& recipes) {
   constexpr const char* suffixes[] = {"", "b", "c"};
   const int count = static_cast<int>(level.parts.size());
   if (count > std::ssize(suffixes)) throw level.fault("a level has at most three parts");
   for (int index = 0; index < count; ++index) {
     const toml::table* kind = root["kinds"][level.parts[index]].as_table();
     if (!kind) throw level.fault("there is no kind of part called '" + level.parts[index] + "'");
-    Recipe part = level;
+    LevelRecipe part = level;
     if (index > 0) part.opening.clear();
     readKeys(*kind, part);
     part.name += suffixes[index];
@@ -100,9 +103,10 @@ void addParts(const Recipe& level, const toml::table& root, std::vector<Recipe>&
   }
 }
 
-void addCopies(const Recipe& recipe, int count, const toml::table& root, std::vector<Recipe>& recipes) {
+void addCopies(const LevelRecipe& recipe, int count, const toml::table& root,
+               std::vector<LevelRecipe>& recipes) {
   for (int n = 1; n <= count; ++n) {
-    Recipe copy = recipe;
+    LevelRecipe copy = recipe;
     if (const size_t at = copy.name.find("{n}"); at != std::string::npos)
       copy.name.replace(at, 3, std::to_string(n));
     copy.parts.empty() ? addMap(copy, recipes) : addParts(copy, root, recipes);
@@ -110,8 +114,8 @@ void addCopies(const Recipe& recipe, int count, const toml::table& root, std::ve
 }
 
 // `recipe` holds what the enclosing tables have said, and `recipes` the maps before it in the file.
-void readGroup(const toml::table& table, Recipe recipe, const toml::table& root,
-               std::vector<Recipe>& recipes) {
+void readGroup(const toml::table& table, LevelRecipe recipe, const toml::table& root,
+               std::vector<LevelRecipe>& recipes) {
   recipe.line = static_cast<int>(table.source().begin.line);
   if (!recipes.empty()) recipe.introduced = recipes.back().introduced;
   readKeys(table, recipe);
@@ -127,12 +131,12 @@ void readGroup(const toml::table& table, Recipe recipe, const toml::table& root,
 }
 
 // The game plays some levels from each other's files.
-void swapNames(const toml::node& pairs, std::vector<Recipe>& recipes) {
+void swapNames(const toml::node& pairs, std::vector<LevelRecipe>& recipes) {
   for (const toml::node& pair : listOf(pairs)) {
     const toml::array& numbers = listOf(pair);
     const auto named = [&](size_t index) -> std::string& {
       const auto recipe = std::ranges::find(
-          recipes, "Level" + std::to_string(integerOf(numbers[index], 1, 999)), &Recipe::name);
+          recipes, "Level" + std::to_string(integerOf(numbers[index], 1, 999)), &LevelRecipe::name);
       if (recipe == recipes.end()) throw faultAt(pair, "there is no such level");
       return recipe->name;
     };
@@ -143,11 +147,11 @@ void swapNames(const toml::node& pairs, std::vector<Recipe>& recipes) {
 
 }  // namespace
 
-std::vector<Recipe> readRecipes(const std::filesystem::path& file) {
+std::vector<LevelRecipe> readRecipes(const std::filesystem::path& file) {
   const toml::table root = readToml(file);
-  Recipe defaults;
+  LevelRecipe defaults;
   defaults.file = file;
-  std::vector<Recipe> recipes;
+  std::vector<LevelRecipe> recipes;
   readGroup(root, defaults, root, recipes);
   if (const toml::node* pairs = root.get("swapped")) swapNames(*pairs, recipes);
   return recipes;

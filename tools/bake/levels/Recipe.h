@@ -8,7 +8,7 @@
 
 namespace tib::bake {
 
-struct Recipe {
+struct LevelRecipe {
   std::string name;
   std::string edition;
   int look = 1;
@@ -54,6 +54,6 @@ struct Recipe {
 };
 
 // In the order in which they are played. Throws a SourceError.
-std::vector<Recipe> readRecipes(const std::filesystem::path& file);
+std::vector<LevelRecipe> readRecipes(const std::filesystem::path& file);
 
 }  // namespace tib::bake

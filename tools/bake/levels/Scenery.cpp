@@ -45,7 +45,7 @@ Scenery::Scenery(Plan& plan, const Legend& legend) {
   for (const auto& [sides, gid] : legend.families.at("ground")) _ground.insert(gid);
 }
 
-bool Stamp::suits(const Recipe& recipe) const {
+bool Stamp::suits(const LevelRecipe& recipe) const {
   // The look of a daily run is drawn when it starts.
   const bool suitsLook = looks.empty() || (!recipe.isPart && std::ranges::count(looks, recipe.look) != 0);
   return suitsLook && (editions.empty() || std::ranges::count(editions, recipe.edition) != 0);
@@ -63,7 +63,7 @@ bool Scenery::fits(const Stamp& stamp, const TileMap& map, int left, int top) co
   return true;
 }
 
-void Scenery::dress(TileMap& map, const Recipe& recipe) const {
+void Scenery::dress(TileMap& map, const LevelRecipe& recipe) const {
   std::vector<std::pair<int, int>> floors, roofs;
   for (int x = 0; x < map.columns(); ++x) {
     for (int y = 0; y < map.rows(); ++y) {

@@ -18,7 +18,7 @@ struct Stamp {
   std::vector<std::string> editions;
   std::vector<int> looks;
 
-  bool suits(const Recipe& recipe) const;
+  bool suits(const LevelRecipe& recipe) const;
 };
 
 class Scenery {
@@ -26,7 +26,7 @@ public:
   // Reads levels/scenery. A fault is noted in the plan.
   Scenery(Plan& plan, const Legend& legend);
 
-  void dress(TileMap& map, const Recipe& recipe) const;
+  void dress(TileMap& map, const LevelRecipe& recipe) const;
 
 private:
   bool fits(const Stamp& stamp, const TileMap& map, int left, int top) const;
