@@ -4,6 +4,7 @@
 
 #include "game/common/Keys.h"
 #include "game/common/Lives.h"
+#include "game/common/SlotNumbers.h"
 #include "game/gui/display/Display.h"
 #include "platform/services/Analytics.h"
 
@@ -22,19 +23,14 @@ int startingClock(const Gui& gui) {
   return gui.run.tutorialLevel != 0 || hasFight ? generousSeconds : fullClock();
 }
 
-/// Editions 1 and 2 keep some numbers as text.
-void store(const Gui& gui, SaveKey key, int number) {
-  gui.edition.is(3) ? key.set(number) : key.setAsText(number);
-}
-
 void saveSlot(const Gui& gui, const Slot& slot) {
   const Gui::Counters& counters = gui.counters;
   if (!key::multiplayer.asBool()) slot.lifes.set(counters.iLife);
   slot.points.set(counters.iPunkte);
-  store(gui, slot.coins, counters.iCoin);
-  store(gui, slot.checkpoint, gui.run.iCheckpointEnabled);
-  store(gui, slot.hearts, counters.iHerz);
-  store(gui, slot.pineCones, counters.iZapfen);
+  storeSlotNumber(gui.edition, slot.coins, counters.iCoin);
+  storeSlotNumber(gui.edition, slot.checkpoint, gui.run.iCheckpointEnabled);
+  storeSlotNumber(gui.edition, slot.hearts, counters.iHerz);
+  storeSlotNumber(gui.edition, slot.pineCones, counters.iZapfen);
   for (size_t i = 0; i < slot.pots.size(); ++i) slot.pots[i].set(counters.Topf[i]);
   key::timeLeft.set(counters.iTime);
 }
@@ -63,7 +59,7 @@ void stepTutorial(int stepWon, const Slot& slot) {
 void raiseProgress(const Gui& gui, const Slot& slot) {
   const int level = gui.run.iLevel;
   if (level > slot.level.asInt()) {
-    store(gui, slot.level, level);
+    storeSlotNumber(gui.edition, slot.level, level);
     key::newLevel.set("TRUE");
   }
   if (level > key::totalLevels.asInt()) key::totalLevels.set(level);

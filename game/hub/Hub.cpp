@@ -7,6 +7,7 @@
 #include "game/common/Nodes.h"
 #include "game/common/Routes.h"
 #include "game/common/Screens.h"
+#include "game/common/SlotNumbers.h"
 #include "game/common/Sounds.h"
 #include "game/common/Wallet.h"
 #include "game/hub/Counter.h"
@@ -21,11 +22,6 @@ namespace tib::hub {
 namespace {
 
 constexpr int startingPineCones = 3;
-
-/// Editions 1 and 2 keep a slot's numbers as text.
-void storeSlotNumber(const Edition& edition, SaveKey key, int number) {
-  edition.is(3) ? key.set(number) : key.setAsText(number);
-}
 
 void raiseSceneFlag(SaveKey flag) {
   setAll({key::charPopup, key::inGame, key::coinPopup, key::eventPopup, key::heartPopup, key::wheelPopup,

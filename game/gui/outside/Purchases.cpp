@@ -1,3 +1,4 @@
+#include "game/common/Wallet.h"
 #include "game/gui/Saving.h"
 #include "game/gui/Widgets.h"
 #include "game/gui/boosts/BoostButtons.h"
@@ -68,7 +69,8 @@ void gameGUI::updateCoinsReward() {
 void gameGUI::updateCoins() {
   Gui& gui = *_gui;
   gui.shared.PauseMenu->setEnabled(true);
-  gui.counters.iCoin = key::coinPurse.asInt();
+  // Gems never touch the stored purse, which lags behind the run when a pack arrives in mid-play.
+  if (!wallet::usesGems()) gui.counters.iCoin = key::coinPurse.asInt();
   showCoins(gui);
   showGems(gui);
   setPause(isHalted(gui));

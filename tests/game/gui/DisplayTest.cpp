@@ -44,6 +44,16 @@ TEST_F(DisplayTest, CountersStayWithinTheirBounds) {
   EXPECT_EQ(gui().iHerz(), 3);
 }
 
+TEST_F(DisplayTest, GemsThatArriveInMidPlayLeaveTheRunItsCoins) {
+  start({{key::gemUpdate, true}, {key::coinPurse, "20"}});
+  state().counters.iCoin += 7;
+  key::gems.add(18);
+  act([] { gui().updateCoins(); });
+  EXPECT_EQ(gui().iCoin(), 27);
+  EXPECT_EQ(state().display.GemsLabel->string(), "0068");
+  EXPECT_FALSE(gui().Pause());
+}
+
 TEST_F(DisplayTest, EachControlIsDrawnOnItsTouchZoneOnEveryDevice) {
   for (const char* device : {"phone", "phone-small", "phone-large", "phone-wide", "tablet", "tablet-hd"}) {
     SCOPED_TRACE(device);
