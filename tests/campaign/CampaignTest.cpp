@@ -52,6 +52,7 @@ TEST_P(Campaign, IsWon) {
   run("autoplay pots");
   if (outing.command != "level" || outing.number > levelCount) return;
   for (int pot = 1; pot <= 3; ++pot) EXPECT_TRUE(gameGUI::sharedInstance()->hasPot(pot)) << pot;
+  EXPECT_EQ(key::tempMedal.asBool(), outing.edition == "duskvale") << "all five letters";
 }
 
 struct DailyPart {

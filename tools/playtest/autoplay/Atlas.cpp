@@ -16,6 +16,7 @@ constexpr int furthestLeap = 9;
 constexpr int furthestSwing = 12;
 constexpr int furthestShot = 26;
 constexpr int deepestDrop = 30;
+constexpr float costOfBreaking = 15;
 /// Of the hero's feet below a rope's ring.
 constexpr int ropeLength = 5;
 
@@ -27,7 +28,18 @@ bool carries(const World& world, Cell cell) {
 
 bool hurts(const World& world, Cell cell) {
   return isOneOf(world.terrain.itemLayer.at(cell), gid::floorSpikes, gid::ceilingSpikes) ||
-         world.terrain.bridgeLayer.at(cell) == bridge::deadly;
+         world.terrain.bridgeLayer.at(cell) == bridge::deadly ||
+         world.terrain.dekoLayer.at(cell) == mark::spikePlant;
+}
+
+// A stroke carries a swimmer two tiles up.
+bool isNearHarm(const World& world, Cell cell) {
+  for (const int dx : {-1, 0, 1}) {
+    for (const int dy : {-2, -1, 0, 1}) {
+      if (hurts(world, cell.offset(dx, dy))) return true;
+    }
+  }
+  return false;
 }
 
 bool isWater(const World& world, Cell cell) {
@@ -87,6 +99,7 @@ Atlas::Atlas(const World& world)
       _rows(world.terrain.rows),
       _tileSize(world.ts()),
       _open(static_cast<size_t>(_rows + skyRows) * _columns),
+      _stone(_open.size()),
       _footingAt(_open.size(), nowhere) {
   surveyTiles(world);
   surveyPlatforms(world);
@@ -131,9 +144,10 @@ void Atlas::surveyTiles(const World& world) {
     for (int y = -skyRows; y < _rows - 1; ++y) {
       const Cell cell{x, y};
       _open[indexOf(cell)] = !bars(terrain, cell) && !bars(terrain, cell.above()) && !hurts(world, cell);
+      _stone[indexOf(cell)] = terrain.itemLayer.at(cell) == gid::stone;
       if (terrain.isSolid(cell)) continue;
       if (isWater(world, cell)) {
-        if (!hurts(world, cell.below())) add(cell, Hold::water);
+        if (!isNearHarm(world, cell)) add(cell, Hold::water);
       } else if (carries(world, cell.below())) {
         add(cell, Hold::ground);
       } else if (ridesWalls && terrain.isSolid(cell.left()) != terrain.isSolid(cell.right()) &&
@@ -257,6 +271,10 @@ void Atlas::linkLeaps(int index, int furthest) {
       const float cost = extraCost + costOfLeap(flight.across, rise);
       from.reach.emplace_back(flight.cell, cost);
       from.reach.emplace_back(flight.cell.above(), cost);
+      // What lies on a stone can be had by breaking it and jumping again.
+      const Cell overhead = flight.cell.offset(0, -2);
+      if (flight.across == 0 && rise + 2 <= mostRise && contains(overhead) && _stone[indexOf(overhead)])
+        from.reach.emplace_back(overhead.above(), cost + costOfBreaking);
       if (to != nowhere && to != index) from.links.push_back({to, cost, true});
     }
     phases |= phase;

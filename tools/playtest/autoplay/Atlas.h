@@ -80,6 +80,8 @@ private:
   double _tileSize;
   /// The hero fits here, and it does not hurt.
   std::vector<bool> _open;
+  /// A head can break it.
+  std::vector<bool> _stone;
   std::vector<int> _footingAt;
   std::vector<Footing> _footings;
 };

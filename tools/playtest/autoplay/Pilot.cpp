@@ -41,6 +41,10 @@ Input Pilot::nextInput() {
   }
 
   const int footing = _atlas.footingOf(_level);
+  if (footing != Atlas::nowhere) _lastFooting = footing;
+  // With a pot taken in mid-air, he needs somewhere to land.
+  const bool hasNewGoal = std::exchange(_route, &_quest.route()) != &_quest.route();
+  if (hasNewGoal && _lastFooting != Atlas::nowhere) aimAt(_route->next[_lastFooting]);
   if (_quest.isFighting()) {
     fight();
   } else if (footing == Atlas::nowhere) {
@@ -92,7 +96,7 @@ void Pilot::aimAt(const Atlas::Link& link) {
     runsOn = (_atlas[at].aim.x - _target.x) * (_target.x - _feet.x) > 0;
     if (runsOn) _target = _atlas[at].aim;
   }
-  const bool isPrecise = !runsOn && isOneOf(_targetHold, Hold::ground, Hold::ride);
+  const bool isPrecise = !runsOn && !_level.run.SpeedLevel && isOneOf(_targetHold, Hold::ground, Hold::ride);
   _brakingDistance = isPrecise ? tiles(1.6 * _random.unit()) : 0;
 }
 
@@ -127,11 +131,11 @@ bool Pilot::mustWaitForPlatform(int from) const {
   return false;
 }
 
-const CCSprite* Pilot::threatAhead(double mostTiles) const {
+const CCSprite* Pilot::threatAhead(double mostTiles, double tilesAround) const {
   const double facing = _level.hero.Player->scaleX() < 0 ? -1 : 1;
   const auto isAhead = [&](Point offset) {
     const double ahead = offset.x * facing;
-    return ahead > 0 && ahead < tiles(mostTiles) && std::abs(offset.y) < tiles(1.5);
+    return ahead > 0 && ahead < tiles(mostTiles) && std::abs(offset.y) < tiles(tilesAround);
   };
   for (const CCSprite& item : _level.objects.itemArray) {
     if (isAhead(item.position() - _level.hero.position()) && !isHarmless(item)) return &item;
@@ -218,8 +222,24 @@ void Pilot::swim(int footing) {
   const bool isFarBelow = _target.y > _feet.y + tiles(1.5);
   lookFurther(static_cast<int>(2 * _wariness) - 2);
   _input.direction = directionTo(_target.x, 4);
+  if (!link->isLeap && swimRoundThreat()) return;
   if (wantsUp && (!_level.hero.isJumping || isFarBelow))
     planJump(link->isLeap ? between(lowJump, fullJump) : lowJump);
+}
+
+// Over it or under it, whichever is nearer, and no closer until he is clear of it.
+bool Pilot::swimRoundThreat() {
+  const CCSprite* threat = threatAhead(2 + _wariness, 2.5);
+  if (!threat || threat->Type == kind::spikePlant || _wariness < 1.7) return false;
+  const Point offset = (threat->position() - _level.hero.position()) / _level.ts();
+  const Terrain& terrain = _level.terrain;
+  const auto isBarred = [&](double tilesUp) {
+    return terrain.isSolid(terrain.cellAt(threat->position() + Point(0, tiles(tilesUp))));
+  };
+  const bool goesOver = isBarred(-1) || isBarred(-2) || (offset.y < 0.8 && !isBarred(2.5));
+  if (goesOver && offset.y > -1.2 && !_level.hero.isJumping) planJump(lowJump);
+  if (std::abs(offset.x) < 2.5 && offset.y > -0.7 && offset.y < 2) _input.direction = 0;
+  return true;
 }
 
 void Pilot::swing(int footing) {

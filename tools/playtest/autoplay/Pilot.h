@@ -28,13 +28,14 @@ private:
   Point liveTarget() const;
   const CCSprite* platformNear(Point onMap, double mostTiles) const;
   bool mustWaitForPlatform(int from) const;
-  const CCSprite* threatAhead(double mostTiles) const;
+  const CCSprite* threatAhead(double mostTiles, double tilesAround = 1.5) const;
   int8_t directionTo(double x, double slack) const;
 
   void stand(int footing);
   void leap(const Atlas::Link& link);
   void fly();
   void swim(int footing);
+  bool swimRoundThreat();
   void swing(int footing);
   void fight();
 
@@ -54,6 +55,8 @@ private:
   // Of the leap under way.
   Point _target;
   int _targetFooting = Atlas::nowhere;
+  int _lastFooting = Atlas::nowhere;
+  const Atlas::Route* _route = nullptr;
   Atlas::Hold _targetHold = Atlas::Hold::ground;
   double _brakingDistance = 0;
   /// He rises past the target's edge before he turns towards it.

@@ -13,18 +13,23 @@ constexpr float fightWorth = 200;
 
 bool endsByClock(const Level& level) { return level.run.bonusLevelEnabled != 0 && !level.edition.dusk(); }
 
+bool isLetter(const CCSprite& object) {
+  return object.Type == prop::coin && object.goldtopf == prop::miniGamePrize;
+}
+
+std::string nameOf(const CCSprite* target) {
+  if (!target) return "the finish";
+  if (target->Type == prop::pot) return fmt::format("pot {}", target->goldtopf);
+  return isLetter(*target) ? fmt::format("letter {}", target->animationVar) : "a plunger";
+}
+
 }  // namespace
 
 bool isWon(const Level& level) { return level.outcome.Gewonnen_ || level.gui().state().course.Gewonnen; }
 
 Quest::Quest(const Level& level, bool wantsPots) : _level(level), _atlas(level) {
-  for (const CCSprite& pot : level.objects.animationArray) {
-    if (wantsPots && pot.Type == prop::pot && !level.gui().hasPot(pot.goldtopf))
-      _legs.push_back({_atlas.routeTo(pot.position()), pot.goldtopf});
-  }
-  if (const int start = _atlas.nearestTo(heroOnMap(level)); start != Atlas::nowhere)
-    std::ranges::stable_sort(_legs, {}, [&](const Leg& leg) { return leg.route.distance[start]; });
-  _legs.push_back({routeToFinish(), 0, fightWorth});
+  if (wantsPots) planErrands();
+  _legs.push_back({routeToFinish(), nullptr, fightWorth});
 
   for (size_t leg = _legs.size() - 1; leg-- > 0;) {
     // From wherever the pot can be taken, however far back the hero may land.
@@ -36,6 +41,32 @@ Quest::Quest(const Level& level, bool wantsPots) : _level(level), _atlas(level) 
     }
     _legs[leg].beyond = _legs[leg + 1].beyond + longest + potWorth;
   }
+}
+
+// Duskvale's plungers and letters are wanted with the pots.
+void Quest::planErrands() {
+  const Objects& objects = _level.objects;
+  for (const CCSprite& pot : objects.animationArray) {
+    if (pot.Type == prop::pot && !isDone(pot)) _legs.push_back({_atlas.routeTo(pot.position()), &pot});
+  }
+  for (const CCSprite& plunger : objects.itemArray) {
+    if (_level.edition.dusk() && plunger.Type == kind::plunger && !isDone(plunger))
+      _legs.push_back({_atlas.routeTo(plunger.position() - _level.terrain.scroll()), &plunger});
+  }
+  if (const int start = _atlas.nearestTo(heroOnMap(_level)); start != Atlas::nowhere)
+    std::ranges::stable_sort(_legs, {}, [&](const Leg& leg) { return leg.route.distance[start]; });
+
+  auto last = std::ranges::find_if(
+      _legs, [](const Leg& leg) { return leg.target->Type == kind::plunger && leg.target->taubenVar == 0; });
+  for (const CCSprite& letter : objects.animationArray) {
+    if (last != _legs.end() && isLetter(letter))
+      last = _legs.insert(last + 1, {_atlas.routeTo(letter.position()), &letter});
+  }
+}
+
+bool Quest::isDone(const CCSprite& target) const {
+  if (target.Type == kind::plunger) return target.help != 0;
+  return target.Type == prop::pot ? _level.gui().hasPot(target.goldtopf) : target.Type == prop::collected;
 }
 
 Atlas::Route Quest::routeToFinish() const {
@@ -53,7 +84,7 @@ Atlas::Route Quest::routeToFinish() const {
 
 size_t Quest::currentLeg() const {
   size_t leg = 0;
-  while (_legs[leg].pot != 0 && _level.gui().hasPot(_legs[leg].pot)) ++leg;
+  while (_legs[leg].target && isDone(*_legs[leg].target)) ++leg;
   return leg;
 }
 
@@ -61,6 +92,8 @@ Quest::Standing Quest::standing(int heartsBefore) const {
   const gameGUI& gui = _level.gui();
   if (_level.hero.Zustand == pose::dead || gui.bGameOver() || gui.iHerz() < heartsBefore)
     return Standing::failed;
+  const CCSprite* target = _legs[currentLeg()].target;
+  if (target && isLetter(*target) && _level.objects.miniGameTime == 1) return Standing::failed;
   if ((isWon(_level) || isFighting()) && currentLeg() + 1 < _legs.size()) return Standing::failed;
   return isWon(_level) ? Standing::won : Standing::underWay;
 }
@@ -91,9 +124,8 @@ std::string Quest::describe(uint32_t key) const {
   const uint32_t stage = key >> footingBits & 15;
   if (stage == fightStage) return "in the fight";
   const Cell cell = _atlas[static_cast<int>(key & ((1 << footingBits) - 1))].cell;
-  const int pot = _legs[stage].pot;
   return fmt::format("in column {}, {} rows up, on the way to {}", cell.x, _level.terrain.rows - 1 - cell.y,
-                     pot == 0 ? "the finish" : fmt::format("pot {}", pot));
+                     nameOf(_legs[stage].target));
 }
 
 }  // namespace tib

@@ -15,7 +15,7 @@ public:
   Quest(const Level& level, bool wantsPots);
 
   const Atlas& atlas() const { return _atlas; }
-  /// To the next pot that is wanted, or else to the finish.
+  /// To the next thing that is wanted, or else to the finish.
   const Atlas::Route& route() const { return _legs[currentLeg()].route; }
   bool isFighting() const { return _level.outcome.bossFight; }
   /// Losing a heart counts as failing, so a level that is won can be won by a hero who has only one.
@@ -35,11 +35,14 @@ public:
 private:
   struct Leg {
     Atlas::Route route;
-    int pot = 0;
+    /// A pot, a plunger or a letter; null for the finish.
+    const CCSprite* target = nullptr;
     /// The length of all the legs after it.
     float beyond = 0;
   };
 
+  void planErrands();
+  bool isDone(const CCSprite& target) const;
   size_t currentLeg() const;
   Atlas::Route routeToFinish() const;
   Station stationInFight() const;
