@@ -20,6 +20,7 @@
 #include "game/level/rules/PlayOn.h"
 #include "game/level/rules/Rewind.h"
 #include "game/level/rules/TileContact.h"
+#include "game/level/setup/Sheets.h"
 #include "game/level/state/Level.h"
 #include "game/level/view/Camera.h"
 #include "game/level/view/Visibility.h"
@@ -36,8 +37,7 @@ void countDown(Number& frames) {
 void endSuperCostume(World& world) {
   Outfit& outfit = world.hero.outfit;
   outfit.isSuperTib = outfit.beganAsSuperTib;
-  unloadSheet("Tib_Super.plist");
-  loadSheet(outfit.sheet);
+  swapSuperCostume(outfit, false);
   showPose(world, world.hero.Zustand);
 }
 

@@ -13,6 +13,7 @@
 #include "game/level/effects/Score.h"
 #include "game/level/fights/Fight.h"
 #include "game/level/hero/Pose.h"
+#include "game/level/setup/Sheets.h"
 #include "game/level/state/Level.h"
 
 namespace tib {
@@ -40,8 +41,7 @@ void becomeInvincible(Level& level) {
   if (!level.edition.hasHeroFrames()) return;
   hero.powers.superTibTime = tuning::invincibleFrames;
   hero.outfit.isSuperTib = true;
-  unloadSheet(hero.outfit.sheet);
-  loadSheet("Tib_Super.plist");
+  swapSuperCostume(hero.outfit, true);
   showPose(level, hero.Zustand);
 }
 

@@ -110,6 +110,15 @@ void loadObjectSheets(Edition edition) {
   }
 }
 
+// Both sheets name their frames alike. Unloading one takes the other's frames too, though that one still
+// counts as loaded.
+void swapSuperCostume(const Outfit& outfit, bool isSuper) {
+  const char* superSheet = picturesOf(Costume::super).sheet;
+  unloadSheet(outfit.sheet);
+  unloadSheet(superSheet);
+  loadSheet(isSuper ? superSheet : outfit.sheet);
+}
+
 void dressHero(Level& level) {
   Outfit& outfit = level.hero.outfit;
   const bool hasCostumeShop = level.run.isPlainVariant() || key::shopEnabled.asBool();

@@ -25,7 +25,7 @@ class PickupsInEveryEdition : public Pickups, public testing::WithParamInterface
 INSTANTIATE_TEST_SUITE_P(Pickups, PickupsInEveryEdition, testing::ValuesIn(everyEdition));
 
 TEST_P(PickupsInEveryEdition, EachIsTakenOnceAndTakesEffect) {
-  play(onFloor({".    @  oo c h P t q j y m i"}));
+  play(onFloor({".    @  oo c h P t q j y m ii"}));
   const int coins = gui().iCoin(), cones = gui().iZapfen(), hearts = gui().iHerz(), seconds = gui().iTime();
   runPast(29);
   const Powers& powers = hero().powers;

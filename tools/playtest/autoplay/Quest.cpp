@@ -124,8 +124,14 @@ std::string Quest::describe(uint32_t key) const {
   const uint32_t stage = key >> footingBits & 15;
   if (stage == fightStage) return "in the fight";
   const Cell cell = _atlas[static_cast<int>(key & ((1 << footingBits) - 1))].cell;
-  return fmt::format("in column {}, {} rows up, on the way to {}", cell.x, _level.terrain.rows - 1 - cell.y,
-                     nameOf(_legs[stage].target));
+  std::string text = fmt::format("in column {}, {} rows up, on the way to {}", cell.x,
+                                 _level.terrain.rows - 1 - cell.y, nameOf(_legs[stage].target));
+  for (const Leg& leg : std::span(_legs).subspan(stage)) {
+    if (leg.route.distance[_atlas.nearestTo(heroOnMap(_level))] < Atlas::unreachable) continue;
+    return fmt::format("{}; {} in column {:.0f} seems out of reach", text, nameOf(leg.target),
+                       std::floor(leg.route.goal.x / _level.ts()));
+  }
+  return text;
 }
 
 }  // namespace tib
