@@ -128,6 +128,21 @@ TEST_F(Levels, AnIntroductionOutlastsItsWorldButASettingDoesNot) {
   EXPECT_THAT(secondWorldAfter("setting"), testing::Not(HasSubstr("lift")));
 }
 
+TEST_F(Levels, PartsShareThePotsAndOnlyTheFirstHasTheOpening) {
+  write("levels/defaults/night.toml", "pool = 'night'\ncells = { 1 = { Info = 174 } }");
+  write("levels/stretches/night/one.toml", "[glade]\nrows = '''\n. P 1\n######\n######\n######'''");
+  const std::vector<TileMap> maps = join(R"(name = "A"
+      opening = ["plateau"]
+      parts = ["glade", "glade"]
+      kinds.glade.plan = ["start", "night", "finish"])");
+  ASSERT_EQ(maps.size(), 2u);
+  EXPECT_THAT(maps[0].remark, HasSubstr("plateau"));
+  EXPECT_THAT(maps[1].remark, testing::Not(HasSubstr("plateau")));
+  EXPECT_THAT((std::array{count(maps[0], "Info", mark::pot), count(maps[1], "Info", mark::pot),
+                          count(maps[1], "Info", mark::spikeBeetle)}),
+              ElementsAre(2, 1, 1));
+}
+
 TEST_F(Levels, MistakesAreToldWithTheirPlace) {
   const struct {
     const char* stretch;
