@@ -20,7 +20,7 @@ namespace {
 
 constexpr int mostTrials = 3000;
 /// Trials in a row that came no nearer.
-constexpr int mostVainTrials = 300;
+constexpr int mostVainTrials = 1000;
 constexpr int mostFrames = 400 * 60;
 /// A pilot who has come no nearer for this long is lost.
 constexpr int framesOfPatience = 330;
