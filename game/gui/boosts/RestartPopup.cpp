@@ -4,6 +4,7 @@
 #include "game/gui/display/Display.h"
 #include "game/gui/panels/Panels.h"
 #include "game/shell/MyNavigationController.h"
+#include "platform/base/Log.h"
 
 namespace tib {
 namespace {
@@ -66,6 +67,7 @@ void returnSlots(Gui& gui) {
 }
 
 void pushRestartMenuClose(Gui& gui) {
+  logProgress("pushRestartMenuClose");
   click();
   dismiss(gui.boosts.PopUpMapBoost);
   gui.shared.PauseMenu->setTouchEnabled(true);
@@ -78,6 +80,7 @@ void pushRestartMenuClose(Gui& gui) {
 }  // namespace
 
 void createRestartBoostMenu(Gui& gui) {
+  logProgress("createRestartBoostMenu");
   click();
   shell().disableAds();
   boostButton(gui, Boost::D).setVisible(false);

@@ -50,6 +50,8 @@ void tickClock(Gui& gui) {
     ++counters.iTime;
   }
   if (++counters.clockTicks % ticksPerSecond == 0) Time(gui);
+  // The clock of a lost run is already wound up for a continue, and must not show that as it leaves.
+  if (gui.course.hasEnded()) return;
   showTime(gui);
   gui.display.TimeLabel->setColor(counters.iTime <= hurrySeconds ? hurryColor : ccWHITE);
 }

@@ -22,6 +22,10 @@ void gainHearts(Gui& gui, int hearts) {
   for (int i = before; i < hearts; ++i) pop(*gui.display.Herz[i]);
 }
 
+int heartsWithoutHelmet(const Gui& gui) {
+  return gui.dusk() && wornCostume() == Costume::robot ? fullHearts + 1 : fullHearts;
+}
+
 void setPineCones(Gui& gui, int count) {
   gui.counters.iZapfen = std::clamp(count, 0, mostPineCones());
   showPineCones(gui);
@@ -30,8 +34,7 @@ void setPineCones(Gui& gui, int count) {
 }  // namespace
 
 int mostHearts(const Gui& gui) {
-  const bool isArmoured = key::helmetItemEnabled.asBool() || (gui.dusk() && wornCostume() == Costume::robot);
-  return isArmoured ? fullHearts + 1 : fullHearts;
+  return key::helmetItemEnabled.asBool() ? fullHearts + 1 : heartsWithoutHelmet(gui);
 }
 
 int mostPineCones() { return key::packItemEnabled.asBool() ? 99 : fullBag; }
@@ -80,7 +83,7 @@ void gameGUI::addHerz() {
   gainHearts(*_gui, iHerz() + 1);
 }
 
-void gameGUI::addAllHerz() { gainHearts(*_gui, std::max(iHerz(), mostHearts(*_gui))); }
+void gameGUI::addAllHerz() { gainHearts(*_gui, std::max(iHerz(), heartsWithoutHelmet(*_gui))); }
 
 int gameGUI::subHerz() {
   if (bGameOver() || iHerz() <= 0) return 0;
@@ -97,7 +100,9 @@ int gameGUI::subHerz() {
 void gameGUI::addZapfen() { setPineCones(*_gui, iZapfen() + 1); }
 
 void gameGUI::addAllZapfen() {
-  setPineCones(*_gui, _gui->dusk() ? iZapfen() + 14 : std::max(iZapfen(), fullBag));
+  // Exactly a full bag, even with the pack: that is the count at which the level refuses another refill.
+  if (!_gui->dusk()) return setPineCones(*_gui, std::max(iZapfen(), fullBag));
+  setPineCones(*_gui, iZapfen() + 14);
   addZapfen();
 }
 

@@ -6,6 +6,7 @@
 #include "game/gui/panels/Panels.h"
 #include "game/popups/characterPopup.h"
 #include "game/shell/MyNavigationController.h"
+#include "platform/base/Log.h"
 
 namespace tib {
 namespace {
@@ -82,15 +83,18 @@ void pushPlayOn(Gui& gui) {
   offer.fiveSecLeftNumberValue = -1;
   setVisible({offer.fiveSecLeftBG, offer.fiveSecLeftNumber}, false);
   if (gui.dusk() && !gui.display.progressFlag->visible()) {
+    logProgress("pushPlayOn keine Flag");
     playEffect("heroEnableDisable.caf");
     return;
   }
+  logProgress("pushPlayOn");
   click();
   if (!gui.dusk()) offer.videoRewardTime = true;
   pushNext(gui);
 }
 
 void pushPlayOnForward(Gui& gui) {
+  logProgress("pushPlayOnForward");
   click();
   if (gui.offer.videoRewardTime) return shell().openRewardVideo();
   const bool isFirst = std::exchange(gui.offer.firstFreeBubbleBoost, false);
@@ -102,6 +106,7 @@ void pushPlayOnForward(Gui& gui) {
 }
 
 void pushGiveUp(Gui& gui) {
+  logProgress("pushGiveUp");
   Gui::ContinueOffer& offer = gui.offer;
   offer.fiveSecLeftNumberValue = -1;
   click();

@@ -3,6 +3,7 @@
 #include "game/gui/display/Display.h"
 #include "game/gui/panels/Panels.h"
 #include "game/shell/MyNavigationController.h"
+#include "platform/base/Log.h"
 
 namespace tib {
 namespace {
@@ -157,6 +158,7 @@ void startCountdown(Gui& gui) {
 }  // namespace
 
 void timeBackGameOver(Gui& gui) {
+  logProgress("starte TimeBack Popup");
   const bool isFirstPrice = gui.dusk() || gui.counters.iHerz == 3;
   const int tries = isFirstPrice ? 0 : key::timeTries.asInt();
   if (!gui.dusk()) giveTwoHearts(gui);

@@ -6,6 +6,7 @@
 #include "game/gui/outside/Outside.h"
 #include "game/gui/panels/Panels.h"
 #include "game/shell/MyNavigationController.h"
+#include "platform/base/Log.h"
 
 namespace tib {
 namespace {
@@ -79,6 +80,9 @@ void takeDownPanels(Gui& gui) {
   Gui::Shared& shared = gui.shared;
   Gui::FinalPanel& lost = gui.lost;
   Gui::ContinueOffer& offer = gui.offer;
+  // After a race the count of tries sits on a badge, which goes with it.
+  CCNode* holder = lost.LifeGOFonttemp2 ? lost.LifeGOFonttemp2->parent() : nullptr;
+  if (holder && holder != &gui.layer) holder->removeFromParent();
   dismiss(shared.FDCrossPromoMenu, shared.Button_FD_II, shared.GameOverBack, shared.backGOHead);
   dismiss(lost.turnBackBubble, lost.GameOverWelt, lost.FontMinus, lost.TibsHead, lost.LifeGOFonttemp2);
   dismiss(lost.heartFull, lost.heartBrokeLeft, lost.heartBrokeRight, lost.lock, lost.finger,
@@ -106,6 +110,7 @@ void takeDownPanels(Gui& gui) {
 
 void bringBackDisplay(Gui& gui) {
   Gui::Display& display = gui.display;
+  display.BreakLeiste->setVisible(true);
   showLives(gui);
   showTime(gui);
   fadeBossBar(gui, true);
@@ -156,6 +161,7 @@ void gameOver(Gui& gui) {
 }
 
 void removeGameOver(Gui& gui) {
+  logProgress("removeGameOver");
   if (gui.dusk()) {
     key::timeTries.set(0);
   } else if (!gui.offer.freeTimeBack) {

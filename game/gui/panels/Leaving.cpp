@@ -52,7 +52,8 @@ void pushRestart(Gui& gui) {
     return leave(gui);
   }
   if (course.realRestart && quittingCostsLife(gui)) chargeLife(gui);
-  course.realRestart&& key::lives.asInt() == 0 ? leave(gui) : reload(gui, {});
+  if (course.realRestart && key::lives.asInt() == 0) return leave(gui);
+  reload(gui, {});
 }
 
 void pushMainMenu(Gui& gui) {

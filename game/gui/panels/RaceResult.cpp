@@ -9,10 +9,17 @@ namespace {
 /// 999 seconds.
 constexpr int didNotFinish = 59940;
 
+/// At a point of the window, but as the headline's child: a continue takes the headline down, and this with
+/// it.
+CCNode* addToPanel(const Gui& gui, CCNode* node, Point position) {
+  CCSprite& headline = *gui.shared.backGOHead;
+  return place(headline, node, position - headline.position() + headline.contentSize().centre(), 1);
+}
+
 void addRunner(const Gui& gui, int side, int sixtieths) {
   const std::string time = fmt::format("{:03} : {:02}", sixtieths / 60, sixtieths % 60);
-  appear({gui.add(frameSprite("profilImageBackground.png"), gui.onPanel(61.5 * side, 215), 7),
-          gui.add(scaledLabel(time, 0.8f), gui.onPanel(63 * side, 150), 7)});
+  appear({addToPanel(gui, frameSprite("profilImageBackground.png"), gui.onPanel(61.5 * side, 215)),
+          addToPanel(gui, scaledLabel(time, 0.8f), gui.onPanel(63 * side, 150))});
 }
 
 void placeButtons(const Gui& gui, bool isWon) {
@@ -60,12 +67,12 @@ void MultiplayerView(Gui& gui) {
   placeButtons(gui, isWon);
   isFaster ? addShareButton(gui) : addTriesBadge(gui);
 
+  shared.backGOHead = gui.add(frameSprite(isWon ? "youWon.png" : "youLose.png"), gui.onPanel(0, 283), 5);
   CCSprite* versus =
       TibAppDelegate::labelWithString("VS", "Doctor Soos Bold", 35 * gui.t(), ccWHITE, 2 * gui.t(), ccBLACK);
-  gui.add(versus, {gui.W() / 2, 210 * gui.t()}, 7);
+  addToPanel(gui, versus, {gui.W() / 2, 210 * gui.t()});
   addRunner(gui, -1, gui.run.totalTime);
   addRunner(gui, 1, gui.run.request.time);
-  shared.backGOHead = gui.add(frameSprite(isWon ? "youWon.png" : "youLose.png"), gui.onPanel(0, 283), 5);
   appear({shared.GameOverBack, versus, shared.backGOHead});
 }
 

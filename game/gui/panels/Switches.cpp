@@ -1,6 +1,7 @@
 #include "engine/world/sound/SimpleAudioEngine.h"
 #include "game/gui/Widgets.h"
 #include "game/gui/panels/Panels.h"
+#include "platform/base/Log.h"
 
 namespace tib {
 namespace {
@@ -41,6 +42,7 @@ void pushMusic(Gui& gui) {
 }
 
 void enableTapToContinue(Gui& gui) {
+  logProgress("push Tap To Conti gui");
   click();
   flip(key::tapToContinueEnabled);
   // The level flips a copy of its own and stores it, so it has the last word.

@@ -74,6 +74,10 @@ void revealButtons(Gui& gui) {
   const Gui::Shared& shared = gui.shared;
   const Gui::Run& run = gui.run;
   const int lastLevel = key::maxLevels.asInt();
+  setPicture(*shared.Button_BuyLife, "BreakButtonShop.png");
+  appear({shared.Button_BuyLife}, 0.1);
+  shared.Button_BuyLife->runAction(sequence(delay(1.6), scaleTo(0.6, 1.2f), scaleTo(0.6, 1)));
+  appear({shared.Button_Restart}, 0.3);
   appear({shared.Button_MainMenu}, 0.5);
 
   const bool canShare = run.iLevel < lastLevel;

@@ -25,6 +25,7 @@ TEST_F(DisplayTest, TheClockCountsPlayOnlyAndEndsTheRunOnce) {
   sounds();
   wait(8);
   EXPECT_TRUE(state().course.timeOver);
+  EXPECT_EQ(state().display.TimeLabel->string(), "000");
   EXPECT_EQ(timesPlayed("GameOver.caf"), 1);
   EXPECT_EQ(state().display.GemsLabel->position(), state().fromCentre(-6, 133));
 }
@@ -42,6 +43,22 @@ TEST_F(DisplayTest, CountersStayWithinTheirBounds) {
   EXPECT_EQ(gui().iZapfen(), 50);
   EXPECT_TRUE(state().controls.shoot->visible());
   EXPECT_EQ(gui().iHerz(), 3);
+}
+
+TEST_F(DisplayTest, RefillsLeaveTheRoomOfHelmetAndPackToPickups) {
+  start({{key::helmetItemEnabled, true}, {key::packItemEnabled, true}});
+  act([] {
+    gui().addAllHerz();
+    gui().addAllZapfen();
+  });
+  EXPECT_EQ(gui().iHerz(), 3);
+  EXPECT_EQ(gui().iZapfen(), 50);
+  act([] {
+    gui().addHerz();
+    gui().addZapfen();
+  });
+  EXPECT_EQ(gui().iHerz(), 4);
+  EXPECT_EQ(gui().iZapfen(), 51);
 }
 
 TEST_F(DisplayTest, GemsThatArriveInMidPlayLeaveTheRunItsCoins) {

@@ -137,6 +137,24 @@ TEST_F(LosingTest, ATournamentAllowsOneContinueAndCostsLeaguePoints) {
   EXPECT_EQ(key::newEloPoints.asInt(), -15);
 }
 
+TEST_F(LosingTest, AContinueTakesDownTheResultOfALostRace) {
+  use("3");
+  start({{key::lives, "1"}, {key::multiplayer, true}});
+  const auto showsTime = [&] {
+    return std::ranges::any_of(findAll<CCLabelBMFont>(),
+                               [](CCLabelBMFont* label) { return label->string() == "999 : 00"; });
+  };
+  const size_t onRestart = state().shared.Button_Restart->childCount();
+  die();
+  wait(2);
+  EXPECT_TRUE(showsTime());
+  press("pushNext");
+  ASSERT_FALSE(gui().bGameOver());
+  EXPECT_FALSE(showsTime());
+  EXPECT_EQ(state().shared.Button_Restart->childCount(), onRestart);
+  EXPECT_TRUE(state().display.BreakLeiste->visible());
+}
+
 TEST_F(LosingTest, BoughtLivesAreDockedOnlyInARace) {
   for (const bool isRace : {false, true}) {
     use("3");
