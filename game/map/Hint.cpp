@@ -52,6 +52,8 @@ void startTutorial(MapScene& map) {
   map.controls.changeCharacter->setVisible(true);
   setTopBarVisible(map, false);
   map.openPopup = true;
+  // A refresh that has waited for the pan to end would bring the controls back over the hint.
+  map.counter.refreshWasDropped = false;
 }
 
 void pushSkip(MapScene& map) {

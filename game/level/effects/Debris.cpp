@@ -122,9 +122,13 @@ void destroyEnemiethroughWall(Level& level, CCSprite& block) {
     if (!standsOnBlocks(level, enemy.Type) || !feet.intersects(bumped)) continue;
     scoreKill(level);
     tallyKill(level, enemy);
-    if (level.edition.dusk()) burst(level, enemy, Burst::fromBelow);
-    enemy.Type = kind::knockedUp;
-    enemy.setScaleY(-1);
+    if (level.edition.dusk()) {
+      burst(level, enemy, Burst::fromBelow);
+      enemy.Type = kind::fallingAway;
+    } else {
+      enemy.Type = kind::knockedUp;
+      enemy.setScaleY(-std::abs(enemy.scaleY()));
+    }
   }
 }
 
@@ -146,8 +150,10 @@ void enemydead(Level& level, Point position, Burst forcedirection, int enemyType
 }
 
 void burst(Level& level, CCSprite& enemy, Burst direction) {
+  // A goblin bursts whichever of its pieces was hit.
+  const float help = enemy.Type == kind::goblin ? float{goblinPart::head} : enemy.help;
   enemy.setOpacity(0);
-  enemydead(level, enemy.position(), direction, truncated(enemy.Type), enemy.help);
+  enemydead(level, enemy.position(), direction, truncated(enemy.Type), help);
 }
 
 void dropPickup(World& world, CCSprite* pickup, Point onMap, Point speed) {

@@ -112,7 +112,10 @@ private:
     const float health = _level.gui().Balken_Green()->scaleX();
     if (_fight.phase == Phase::beaten || health >= _fight.health) return;
     _fight.health = health;
+    const float pace = _enemy.Move;
     enter(_enemy.help >= endEnemyBeaten ? Phase::beaten : Phase::stunned);
+    // Whether a hit stops the wizard is the shot pass's decision.
+    if (_fighter.flies && _fight.phase == Phase::stunned) _enemy.Move = pace;
   }
 
   void takeOff() {
@@ -231,7 +234,7 @@ private:
   // Cones are the only weapon, so one drops near a hero who has run out.
   void supplyCones() {
     const auto isCone = [](const CCSprite& piece) {
-      return piece.Type == prop::pineCone && piece.position().y > 0;
+      return piece.Type == prop::pineCone && piece.visible() && piece.position().y > 0;
     };
     bool hasSupply = _level.gui().iZapfen() > 0;
     for (const CCSprite& piece : _level.objects.stoneEffektArray) hasSupply |= isCone(piece);

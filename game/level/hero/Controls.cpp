@@ -128,7 +128,12 @@ void touchDown(Level& level, const Zones& zones, Point touch) {
   level.view.dontScale = LevelView::zoomHoldFrames;
   if (touch.y > zones.pauseAbove) return pushBreak(level);
   if (zones.isOnArrows(touch)) return pushArrow(level, arrowAt(level, zones, touch), true);
-  level.gui().iZapfen() != 0 && zones.isInShootCorner(touch) ? pushShoot(level, true) : pushJump(level, true);
+  if (zones.isInShootCorner(touch)) {
+    if (level.gui().iZapfen() != 0) return pushShoot(level, true);
+    // This finger jumps, whatever became of the one that threw the last pine cone.
+    level.hero.TouchShoot = false;
+  }
+  pushJump(level, true);
 }
 
 void touchMove(Level& level, const Zones& zones, Point touch) {

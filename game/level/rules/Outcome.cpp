@@ -135,7 +135,9 @@ void WonEnd(Level& level) {
   stopLevel(level);
   playEffect(level.edition.dusk() && !level.run.isLastPart() ? "GetALife.caf" : "Complete.caf");
   if (!level.hero.swims()) {
-    takeRunStartPose(level);
+    if (level.edition.hasHeroFrames()) takeRunStartPose(level);
+    level.hero.Zustand = pose::firstRun;
+    level.hero.image_walk = 0;
     tibAnimation(level);
   }
   showBanners(true);

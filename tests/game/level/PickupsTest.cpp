@@ -48,7 +48,7 @@ TEST_P(PickupsInEveryEdition, EachIsTakenOnceAndTakesEffect) {
 
 TEST_P(PickupsInEveryEdition, BlocksGiveUpWhatTheyHide) {
   const auto bump = [&](const char* above, const char* block) {
-    playUnder({above, block, ".", ".", ".", ".    @"}, {});
+    playUnder({above, block, ".", ".", ".", ".    @"}, {.cells = {{'k', {{{"Info", mark::key}}}}}});
     const int coins = gui().iCoin(), hearts = gui().iHerz();
     const Cell cell = level().terrain.cellAt(hero().position()).offset(0, -4);
     EXPECT_TRUE(level().terrain.isSolid(cell));
@@ -63,6 +63,7 @@ TEST_P(PickupsInEveryEdition, BlocksGiveUpWhatTheyHide) {
   EXPECT_EQ(bump(".", ".    ?"), std::pair(1, 0));
   EXPECT_GE(bump(".", ".    $").first, 4);
   EXPECT_EQ(bump(".    h", ".    ?"), std::pair(0, 1));
+  EXPECT_EQ(bump(".    k", ".    ?"), std::pair(0, 1)) << "a key's mark lies higher, and gives a shamrock";
 }
 
 TEST_F(Pickups, TheMagnetPullsAndGravitySinksCoinsThatAreOutOfReach) {
