@@ -144,7 +144,7 @@ void collect(Level& level, CCSprite& pickup) {
 
 void releaseContents(Level& level, Point blockPosition) {
   // From the stack low in the block's own cell up to the reward that lies on it.
-  const Rect inside(blockPosition + Point(-0.4, -0.45) * level.ts(), Size(0.8, 1.45) * level.ts());
+  const Rect inside(blockPosition + Point(-0.4, -0.45) * level.ts(), Size(0.8, 1.65) * level.ts());
   int coins = 0;
   for (CCSprite& hidden : level.objects.animationArray) {
     if (hidden.opacity() != 0 || !inside.contains(hidden.position())) continue;

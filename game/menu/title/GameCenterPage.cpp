@@ -10,6 +10,7 @@
 #include "game/shell/MyNavigationController.h"
 #include "game/shell/Reachability.h"
 #include "platform/services/Dialogs.h"
+#include "platform/services/Network.h"
 
 namespace tib {
 
@@ -19,7 +20,8 @@ namespace {
 
 bool probeHostIsReachable() {
   const Reachability* probe = Reachability::reachabilityWithHostName(settings::probeHost());
-  return probe && probe->currentReachabilityStatus() == Reachable;
+  const bool isCellular = Network::shared().flags().value_or(0) & routeFlag::cellular;
+  return probe && probe->currentReachabilityStatus() == Reachable && !isCellular;
 }
 
 void resetMultiplayerSlot() {
@@ -89,7 +91,7 @@ void MenuScene::pushBack2() {
 }
 
 void MenuScene::pushMultiplayer() {
-  if (!touchEnabled) return;
+  if (!touchEnabled || currentPage != Page::gameCenter) return;
   playEffect("Button.caf");
   if (!probeHostIsReachable()) {
     const MenuLanguage& language = MenuLanguage::current();

@@ -25,7 +25,7 @@ void prepareFirstGame() {
 }  // namespace
 
 void MenuScene::pushPlay() {
-  if (!touchEnabled) return;
+  if (!touchEnabled || currentPage != Page::title) return;
   key::multiplayer.set(false);
   key::currentSlot.set(1);
   startGameScene();

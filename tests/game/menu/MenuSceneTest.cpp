@@ -4,6 +4,7 @@
 #include "game/menu/title/UpdateNotice.h"
 #include "platform/services/Addresses.h"
 #include "platform/services/Leaderboards.h"
+#include "platform/services/Network.h"
 #include "tests/game/menu/MenuTest.h"
 
 namespace tib {
@@ -192,6 +193,9 @@ TEST_F(MenuTest, MultiplayerNeedsTheNetworkAndStartsOnAFreshSlot) {
   openMainMenu({{race.lifes, 1}, {key::selectedLevel, "7"}});
   pressAndWait("pushGameCenter");
   run("service network off");
+  tap({284, 89});
+  answer("OK");
+  Network::shared().setFlags(routeFlag::reachable | routeFlag::cellular);
   tap({284, 89});
   answer("OK");
   EXPECT_EQ(key::currentSlot.asInt(), 1);
