@@ -17,7 +17,6 @@ constexpr int busyLevel = 77;
 PlaytestOptions optionsFor(const char* edition) {
   PlaytestOptions options;
   options.edition = edition;
-  options.blind = std::getenv("GALLIUM_NOOP") != nullptr;
   return options;
 }
 
