@@ -26,7 +26,8 @@ CCSprite* makeWalker(const Site& site, std::string_view frame, Point position, P
 }
 
 CCSprite* makeGuardian(const Site& site) {
-  CCSprite* guardian = makeWalker(site, "Guardian_Idle.png", site.at(-0.5, -1), {0.57, 0.11});
+  // Clear of the floor's edge: there, the rounding of the camera's moves could put him in the cell below.
+  CCSprite* guardian = makeWalker(site, "Guardian_Idle.png", site.at(-0.5, -0.8), {0.57, 0.11});
   const Size size = guardian->contentSize();
   CCSprite* arm =
       place(*guardian, frameSprite("Guardian_Arm.png"), {0.608 * size.width, 0.515 * size.height}, 2);

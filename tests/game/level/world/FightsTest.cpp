@@ -14,7 +14,7 @@ void PrintTo(const Bout& bout, std::ostream* out) { *out << bout.edition << " le
 class Fights : public WorldTest, public testing::WithParamInterface<Bout> {
 protected:
   /// Builds the arena where this edition expects it, and goes there as from the finish.
-  void enterArena(std::string_view edition, int number) {
+  void enterArena(std::string_view edition, int number, double enemyDrift = 0) {
     const bool isTower = edition == "2" && number == wizardLevel;
     const auto [first, last] = isTower          ? std::pair<size_t, size_t>{11, 38}
                                : edition == "2" ? std::pair<size_t, size_t>{269, 296}
@@ -35,6 +35,8 @@ protected:
                 .cells = {{'Z', {{{"Info", mark::endEnemy}}}}},
                 .keys = {{key::maxLevels, 220}},
                 .rows = isTower ? 205 : 18});
+    CCSprite& enemy = item(kind::endEnemy);
+    enemy.setPosition(enemy.position() + Point(0, enemyDrift));
     hero().bubbleWon = true;
     framesUntil([&] { return level().outcome.bossFight; }, 5);
     wait(3);
@@ -106,6 +108,14 @@ INSTANTIATE_TEST_SUITE_P(Each, Fights,
                                          Bout{"3", 80, 6}, Bout{"3", 100, 7}, Bout{"duskvale", 10, 3},
                                          Bout{"duskvale", 20, 4}, Bout{"duskvale", 30, 5},
                                          Bout{"duskvale", 40, 6}, Bout{"duskvale", 100, 12}));
+
+// A level's worth of camera moves leaves every object a little off its place.
+TEST_F(Fights, GuardianDoesNotSinkIntoTheFloor) {
+  enterArena("2", 8, -0.01);
+  const CCSprite& guardian = item(kind::endEnemy);
+  ASSERT_TRUE(guardian.visible());
+  EXPECT_FALSE(level().terrain.isSolid(level().terrain.cellAt(guardian.position())));
+}
 
 TEST_F(Fights, CannonBallCannotKnockTheBossOutOfHisFight) {
   enterArena("3", 20);
