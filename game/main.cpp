@@ -24,5 +24,8 @@ int main(int argc, char** argv) {
   CLI::App app("Tib, a side-scrolling platform game.", "tib");
   tib::LaunchOptions options;
   tib::addLaunchOptions(app, options);
+  app.footer(
+      "The mouse is a finger and the wheel pinches. In a level the arrows or A and D run, Space, Up or W\n"
+      "jumps, X shoots and Esc pauses. F11 switches to full screen.");
   return tib::runProgram(app, argc, argv, [&] { return tib::play(options); });
 }
