@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "game/common/Keys.h"
 #include "platform/base/Numbers.h"
@@ -22,7 +23,12 @@ int refillSecondsElapsed() {
 }
 
 int unlimitedSecondsLeft() {
-  const int left = truncated(24 * secondsPerHour - std::trunc(key::unlimitedHeartsStart.secondsSince()));
+  const std::optional<Date> start = key::unlimitedHeartsStart.value().asDate();
+  // A clock that was set back must not lengthen the day.
+  if (start && *start > Date::now()) key::unlimitedHeartsStart.setToNow();
+  // Without its start the day cannot be measured, so it is over rather than endless.
+  const int left =
+      start ? truncated(24 * secondsPerHour - std::trunc(key::unlimitedHeartsStart.secondsSince())) : 0;
   if (left <= 0) key::unlimitedHearts.set(false);
   return left;
 }

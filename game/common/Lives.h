@@ -18,7 +18,8 @@ inline int refillMinutes(const Edition& edition) { return edition.dusk() ? 5 : l
 /// Whole seconds of the running refill. A start that lies in the future is moved to now.
 int refillSecondsElapsed();
 
-/// What is left of the day of unlimited lives. Ends it in the save store when nothing is.
+/// What is left of the day of unlimited lives. Ends it in the save store when nothing is, or when the day has
+/// no start. A start that lies in the future is moved to now.
 int unlimitedSecondsLeft();
 /// Hours, and in the last one minutes and seconds.
 std::string unlimitedTimeText(int seconds);

@@ -51,7 +51,8 @@ constexpr Band bands[] = {
     {12, key::highestLevel, 64, 64},
     {4, key::playedTime, 300}, {5, key::playedTime, 600},
     {11, key::totalItems, 100},
-    {10, key::totalPots, 192, 192},
+    // Pots come up to three at a time, so a count that passed the goal has reached it too.
+    {10, key::totalPots, 192},
 };
 
 /// Of the achievements from 1 on.

@@ -52,6 +52,29 @@ TEST_F(HudTest, TheClocksRunOut) {
   EXPECT_EQ(clock(), "");
 }
 
+TEST_F(HudTest, UnlimitedLivesLastADayFromNowAtMost) {
+  const Date inFiveDays = Date::now() + 5 * 86400;
+  const struct {
+    Value start;
+    bool unlimited;
+    std::vector<std::string> clock;
+  } cases[] = {{Value(), false, {""}}, {Value(inFiveDays), true, {"∞", "24h"}}};
+  for (const auto& expected : cases) {
+    use("1");
+    prepare(10);
+    set({{key::lives, "10"}, {key::unlimitedHearts, true}, {key::unlimitedHeartsStart, expected.start}});
+    enter();
+    wait(0.6);
+    EXPECT_EQ(key::unlimitedHearts.asBool(), expected.unlimited);
+    EXPECT_EQ(expected.unlimited ? texts<CCLabelTTF>(map().lives.heartTimeLeftLabel)
+                                 : std::vector<std::string>{clock()},
+              expected.clock);
+    if (expected.unlimited) {
+      EXPECT_LT(*key::unlimitedHeartsStart.value().asDate(), inFiveDays);
+    }
+  }
+}
+
 TEST_F(HudTest, PotsChargeTheWheel) {
   open(10, {{key::wheelGoldPots, 8}, {key::newWheelGoldPots, 3}});
   press("pushWheel");

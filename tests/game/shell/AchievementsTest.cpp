@@ -26,7 +26,8 @@ TEST_F(Achievements, FollowTheCountersBands) {
   const std::pair<Entries, Percents> cases[] = {
       {{{key::totalKills, 750}, {key::playedTime, 300}}, {{21, 100}, {22, 50}, {4, 100}}},
       {{{key::totalKills, 800}, {key::totalCoins, 1500}}, {{21, 100}, {1, 100}, {2, 100}}},
-      {{{key::totalCoins, 3200}, {key::totalPots, 193}}, {{1, 100}, {2, 100}, {3, 60}}},
+      {{{key::totalCoins, 3200}, {key::totalPots, 193}}, {{1, 100}, {2, 100}, {3, 60}, {10, 100}}},
+      {{{key::totalPots, 191}}, {}},
       {{{key::highestLevel, "16"}, {key::totalPots, 192}}, {{13, 100}, {14, 100}, {10, 100}}},
   };
   for (const auto& [counters, percents] : cases) {
