@@ -3,6 +3,7 @@
 #include "engine/world/particles/CCMotionStreak.h"
 #include "engine/world/particles/CCParticleBatchNode.h"
 #include "engine/world/particles/CCParticleSystemQuad.h"
+#include "engine/world/particles/ParticlePresets.h"
 #include "tests/support/EngineTest.h"
 
 namespace tib {
@@ -148,6 +149,32 @@ TEST_F(Particles, ABatchKeepsItsRangesInOrderThroughEveryChange) {
   EXPECT_THAT(ranges(), testing::ElementsAre(2, 0, 12));
   EXPECT_THAT(pixelAt(place), IsColor(255, 0, 0));
   EXPECT_THAT(pixelAt({300, 50}), isGreen);
+}
+
+TEST_F(Particles, APresetSpreadsItsCountOverItsLifeUnlessItFallsAtAFixedRate) {
+  writeResource("fire.png", solidImage(4, 4, {255, 255, 255, 255}));
+  const struct {
+    CCParticleSystem* system;
+    size_t count;
+    float rate;
+  } cases[] = {
+      {CCParticleFire::node(), 250, 250 / 3.f},
+      {TIB_CREATE(CCParticleFire, initWithTotalParticles(30)), 30, 10},
+      {TIB_CREATE(CCParticleExplosion, initWithTotalParticles(100)), 100, 1000},
+      {TIB_CREATE(CCParticleSnow, initWithTotalParticles(50)), 50, 10},
+      {CCParticleRain::node(), 1000, 20},
+  };
+  for (const auto& [system, count, rate] : cases) {
+    EXPECT_EQ(system->totalParticles(), count);
+    EXPECT_FLOAT_EQ(system->emissionRate(), rate) << system->className();
+  }
+  EXPECT_EQ(cases[2].system->duration(), 0.1f);
+
+  const CCParticleSystem* snow = cases[3].system;
+  EXPECT_EQ(snow->position(), Point(240, 330));
+  EXPECT_EQ(snow->posVar(), Point(240, 0));
+  EXPECT_TRUE(CCParticleSun::node()->blendAdditive());
+  EXPECT_FALSE(CCParticleSmoke::node()->blendAdditive());
 }
 
 TEST_F(Particles, AStreakFollowsItsHeadAndFadesAway) {
