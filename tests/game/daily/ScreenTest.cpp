@@ -126,6 +126,10 @@ TEST_F(LobbyScreenTest, TheChestAndTheWheelPay) {
   wait(2);
   EXPECT_EQ(key::gems.asInt(), 104);
   EXPECT_FALSE(key::giftAvailable.asBool());
+  press("pushReward");  // Through the open popup.
+  wait(AdClient::videoSeconds + 0.5);
+  EXPECT_FALSE(showsSheet());
+  EXPECT_EQ(key::gems.asInt(), 104);
   pressAndWait("pushClosePopup");
   EXPECT_EQ(gemsShown(), 104);
 
