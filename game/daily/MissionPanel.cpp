@@ -134,11 +134,18 @@ void addProgress(const Line& line) {
 
 CCSprite& addBoard(Lobby& lobby) {
   const Layout& layout = lobby.layout;
-  const Point position =
-      layout.isTablet ? lobby.fromCentre(-114, -19) : lobby.fromCentre(layout.iPhoneX ? -112 : -100, -20);
-  lobby.missions.MissionsBG =
-      addPicture(lobby, "MissionsBG.png", position, layout.isTablet ? 1.07f : 1.15f, 1);
-  return *lobby.missions.MissionsBG;
+  CCSprite* board = nullptr;
+  if (layout.isTablet) {
+    board = addPicture(lobby, "MissionsBG.png", lobby.fromCentre(-114, -19), 1.07f, 1);
+  } else if (layout.ScreenWidth == 480) {
+    // The narrow phone has room between the back button and the league bar only for the board's own size.
+    board = addPicture(lobby, "MissionsBG.png", lobby.fromCentre(-79, -20), 1, 1);
+  } else {
+    board =
+        addPicture(lobby, "MissionsBG.png", lobby.fromCentre(layout.iPhoneX ? -112 : -100, -20), 1.15f, 1);
+  }
+  lobby.missions.MissionsBG = board;
+  return *board;
 }
 
 }  // namespace

@@ -9,7 +9,11 @@
 namespace tib::hub {
 namespace {
 
-void pushReward() { MyNavigationController::current()->openRewardVideo(); }
+// The chest stays on screen under its own popup, and a video watched from there would pay that gift again.
+void pushReward() {
+  if (key::giftPopup.asBool()) return;
+  MyNavigationController::current()->openRewardVideo();
+}
 
 }  // namespace
 

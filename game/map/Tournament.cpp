@@ -54,9 +54,20 @@ CCSprite* addLeagueMedal(MapScene& map, CCNode& button) {
   return medal;
 }
 
+/// The pot counter is wider than the button at the screen's edge: it moves in as far as it would stick out,
+/// with room for the button's pulse.
+void keepOnScreen(const MapScene& map, const CCNode& button, CCSprite& panel) {
+  constexpr double margin = 3;
+  const double right = button.position().x - button.contentSize().width / 2 + panel.position().x +
+                       panel.contentSize().width * panel.scaleX() / 2;
+  const double overhang = right - (map.layout.ScreenWidth - margin * map.layout.iPadFactor);
+  if (overhang > 0) panel.setPosition(panel.position() - Point(overhang, 0));
+}
+
 CCSprite* addLockedMedal(const MapScene& map, CCNode& button) {
   CCSprite& panel =
       *hub::addPicture(button, "mapAllPots.png", map.fromCentreOf(button, 0.75, -24.75), 0.7f, 6);
+  keepOnScreen(map, button, panel);
   hub::addNumber(panel, fmt::format("{:02}", map.progress.currentPotsVar), map.fromCentreOf(panel, -5, 0),
                  0.8f, 6);
   hub::addNumber(panel, std::to_string(tournamentPots), map.fromCentreOf(panel, 26.5, 0), 0.8f, 6);

@@ -38,7 +38,8 @@ bool giftPopup::init() {
 }
 
 void giftPopup::addGewinn() const {
-  wallet::credit(giftValue, wallet::CoinForm::text);
+  // Only edition 1 keeps its coins as text; the others read a 2 as a 3 and store an integer.
+  wallet::credit(giftValue, edition.is(1) ? wallet::CoinForm::text : wallet::CoinForm::number);
   if (HubScreen* hub = liveHub()) hub->updateCoinsFromWheel();
 }
 

@@ -35,9 +35,7 @@ void rewardLevel() {
 }
 
 void rewardHub() {
-  HubScreen* hub = LobbyScreen::sharedInstance();
-  if (key::mapScene.asBool()) hub = MapScreen::sharedInstance();
-  if (hub) hub->dailyGiftReward();
+  if (HubScreen* hub = liveHub()) hub->dailyGiftReward();
 }
 
 void rewardCoinShop() {

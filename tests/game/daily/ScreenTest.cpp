@@ -1,7 +1,9 @@
 #include "engine/render/textures/CCTextureCache.h"
 #include "game/common/Costumes.h"
+#include "game/common/Layout.h"
 #include "game/popups/Popup.h"
 #include "game/popups/heartPopup.h"
+#include "platform/host/Device.h"
 #include "platform/services/AdClient.h"
 #include "tests/game/daily/LobbyTest.h"
 
@@ -126,6 +128,10 @@ TEST_F(LobbyScreenTest, TheChestAndTheWheelPay) {
   wait(2);
   EXPECT_EQ(key::gems.asInt(), 104);
   EXPECT_FALSE(key::giftAvailable.asBool());
+  press("pushReward");  // Through the open popup.
+  wait(AdClient::videoSeconds + 0.5);
+  EXPECT_FALSE(showsSheet());
+  EXPECT_EQ(key::gems.asInt(), 104);
   pressAndWait("pushClosePopup");
   EXPECT_EQ(gemsShown(), 104);
 
@@ -162,6 +168,24 @@ TEST_F(LobbyScreenTest, ThePortraitBlinksAndWearsWhatIsBought) {
   pressAndWait("pushClosePopup");
   framesUntil([] { return portraitIs("Char_C_Daily.png"); }, 14);
   EXPECT_EQ(gemsShown(), 100 - 49);
+}
+
+TEST_F(LobbyScreenTest, TheMissionsLeaveRoomForTheBackButtonAndTheLeagueBar) {
+  for (const Device& device : Device::all()) {
+    if (device.idiom != InterfaceIdiom::phone) continue;  // The tablet has room, and places its own.
+    SCOPED_TRACE(device.name);
+    use("1", device.name);
+    open();
+    const Rect board = lobby().missions.MissionsBG->boundingBox();
+    EXPECT_GE(board.minY(), 0);
+    EXPECT_LE(board.maxY(), Layout::current().size().height);
+    EXPECT_FALSE(board.intersects(lobby().controls.BackButton->boundingBox()));
+    for (const CCMenuItem* item : findAll<CCMenuItem>()) {
+      if (item->actionName() == "pushHighscore") {
+        EXPECT_FALSE(board.intersects(item->boundingBox()));
+      }
+    }
+  }
 }
 
 TEST_F(LobbyScreenTest, CloudsComeBackOnTheRight) {

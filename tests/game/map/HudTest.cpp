@@ -1,5 +1,7 @@
+#include "game/common/Layout.h"
 #include "game/hub/League.h"
 #include "game/popups/wheelPopup.h"
+#include "platform/host/Device.h"
 #include "tests/game/map/MapTest.h"
 
 namespace tib {
@@ -124,6 +126,22 @@ TEST_F(HudTest, AGainIsCelebratedBeforeTheCounterRolls) {
   wait(0.3);
   tap({284, 160});
   EXPECT_TRUE(showsPreview());
+}
+
+TEST_F(HudTest, TheLockedTournamentButtonStaysOnScreen) {
+  for (const Device& device : Device::all()) {
+    SCOPED_TRACE(device.name);
+    use("1", device.name);
+    openAndSettle(10);
+    const double width = Layout::current().size().width;
+    for (int step = 0; step < 4; ++step) {  // Through the button's pulse.
+      for (const CCSprite* part : findAll<CCSprite>(map().controls.Button_ChangeMode)) {
+        EXPECT_GE(part->convertToWorldSpace({}).x, 0);
+        EXPECT_LE(part->convertToWorldSpace({part->contentSize().width, 0}).x, width);
+      }
+      wait(0.4);
+    }
+  }
 }
 
 TEST_F(HudTest, TwentyFivePotsUnlockTheTournamentOnce) {

@@ -24,6 +24,20 @@ TEST_F(GiftTest, TheDailyGiftIsPaidAsItOpens) {
   EXPECT_EQ(texts().at(0), std::to_string(2 * gift));
 }
 
+TEST_F(GiftTest, OnlyTheFirstEditionKeepsTheGiftsCoinsAsText) {
+  const std::pair<std::string_view, Value::Kind> cases[] = {
+      {"1", Value::Kind::text}, {"2", Value::Kind::integer}, {"3", Value::Kind::integer}};
+  for (const auto& [edition, stored] : cases) {
+    SCOPED_TRACE(edition);
+    use(edition);
+    start({{key::gemUpdate, false}, {key::coinPurse, "5"}});
+    open(giftPopup::newGiftPopup);
+    const int gift = std::stoi(texts().at(0));
+    EXPECT_EQ(key::coinPurse.value().kind(), stored);
+    EXPECT_EQ(key::coinPurse.asInt(), 5 + gift);
+  }
+}
+
 TEST_F(GiftTest, TwelveHoursAwayEarnTwentyGemsForAVideo) {
   start();
   const auto comeBackAfter = [&](double seconds) {

@@ -104,7 +104,7 @@ TEST_F(Ads, SceneFlagsChooseThePlacementAndWhoIsRewarded) {
       {{key::giftPopupReward, key::inGame}, "Startup", "startGift.getReward"},
       {{key::inGame, key::coinPopup}, "IAP_Store", "level.updateCoinsReward"},
       {{key::inGame}, "Game_Over", "level.getReward"},
-      {{key::mapScene, key::coinPopup}, "IAP_Store", "shop.pushClosePopup map.dailyGiftReward"},
+      {{key::mapScene, key::coinPopup}, "IAP_Store", "shop.pushClosePopup lobby.dailyGiftReward"},
       {{key::mapScene, key::wheelPopup}, "Lucky_Wheel", "wheel.getReward"},
       {{key::heartPopup}, "Heart_Store", "lives.getReward"},
       {{key::mapScene, key::giftPopup}, "Map_Scene", "gift.getReward"},
@@ -120,6 +120,23 @@ TEST_F(Ads, SceneFlagsChooseThePlacementAndWhoIsRewarded) {
     EXPECT_TRUE(gameRuns());
     EXPECT_EQ(controller().rewardVideoInfo(placement), 4);
   }
+}
+
+TEST_F(Ads, AGiftVideoPaysInTheLiveLobbyElseOnTheMap) {
+  launchWithAds();
+  const ListeningMap map;
+  const auto watch = [&](const std::vector<SaveKey>& flags) {
+    beIn(flags);
+    openVideo();
+    wait(AdClient::videoSeconds + 0.2);
+    return heard();
+  };
+  EXPECT_EQ(watch({}), "map.dailyGiftReward");
+  {
+    const ListeningHub<LobbyScreen> lobby{"lobby"};
+    EXPECT_EQ(watch({key::mapScene}), "lobby.dailyGiftReward");
+  }
+  EXPECT_EQ(watch({key::mapScene}), "map.dailyGiftReward");
 }
 
 TEST_F(Ads, VideoThatIsClosedEarlyOrFailsPaysNothingAndResumes) {
