@@ -277,6 +277,27 @@ TEST_F(SoundEffects, ABackgroundLoadGrowsTheTableWhileEffectsPlay) {
   EXPECT_TRUE(engine().validateBufferId(2000));
 }
 
+// Each load takes the table's lock, so loads started together need no lock of their own.
+TEST_F(SoundEffects, TwoBackgroundLoadsStartedTogetherBothFinish) {
+  std::atomic<int> completions = 0;
+  const auto observer = NotificationCenter::shared().observe(kCDN_AsynchLoadComplete,
+                                                             [&](const Notification&) { ++completions; });
+  std::vector<Ref<CDBufferLoadRequest>> first, second;
+  for (int i = 0; i < 8; ++i) {
+    first.push_back(TIB_CREATE(CDBufferLoadRequest, init(100 + 40 * i, "hum.wav")));
+    second.push_back(TIB_CREATE(CDBufferLoadRequest, init(120 + 40 * i, "beep.wav")));
+  }
+  engine().loadBuffersAsynchronously(first);
+  engine().loadBuffersAsynchronously(second);
+  CDOperation::waitUntilAllAreFinished();
+  EXPECT_EQ(completions, 2);
+  EXPECT_EQ(engine().asynchLoadProgress(), 1);
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_TRUE(engine().validateBufferId(100 + 40 * i));
+    EXPECT_TRUE(engine().validateBufferId(120 + 40 * i));
+  }
+}
+
 TEST_F(SoundEffects, WithoutADeviceAllIsSilentAndSaidOnce) {
   int lines = 0;
   const LogListener listener([&](LogKind, std::string_view) { ++lines; });
