@@ -16,15 +16,17 @@ struct LocalNotification {
   ValueMap userInfo{};
 };
 
-/// The application's reminders and badge. They are recorded, and never delivered.
+/// The application's reminders and badge. Reminders are never delivered; those still to come are kept in the
+/// save store, so that they outlive the process as the system's do.
 struct LocalNotifications : Service<LocalNotifications> {
-  void schedule(LocalNotification notification) { scheduled.push_back(std::move(notification)); }
-  void cancelAll() { scheduled.clear(); }
+  void schedule(const LocalNotification& notification);
+  void cancelAll();
+  /// Those whose time has not come yet, in the order they were scheduled.
+  std::vector<LocalNotification> scheduled() const;
   /// For badge, sound and alert.
   void requestPermission() { permissionRequested = true; }
   void registerForRemoteNotifications() { registeredForRemote = true; }
 
-  std::vector<LocalNotification> scheduled;
   int badgeNumber = 0;
   bool permissionRequested = false;
   bool registeredForRemote = false;

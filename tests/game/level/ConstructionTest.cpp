@@ -72,6 +72,71 @@ TEST_F(Construction, MarksBecomeObjectsInTheirPlaces) {
   EXPECT_EQ(coins[0]->opacity(), 0);
 }
 
+TEST_F(Construction, HazardsTurnToTheFirstTerrainTheyFind) {
+  const bake::CellContent trunk{{{"Items", gid::trunk}}};
+  const bake::CellContent slantedTrunk{{{"Items", gid::slantedTrunk}}};
+  const struct {
+    const char* edition;
+    Gid hazard;
+    Rows rows;
+    float rotation;
+    Point speed;  ///< `xSpeed`, `ySpeed`; only of a tree beetle.
+    float taubenVar = 0;
+  } cases[] = {
+      // A tree beetle looks left, then up, then right; only editions 3 and duskvale have trunks.
+      {"3", mark::treeBeetle, {".  @      |Z|"}, 90, {1, 0}},
+      {"3", mark::treeBeetle, {".          |", ".  @       Z|"}, 180, {0, -1}},
+      {"3", mark::treeBeetle, {".  @       Z|"}, 270, {-1, 0}},
+      {"2", mark::treeBeetle, {".  @      |Z|"}, 0, {0, 1}},
+      // A wall saw takes the first solid side: left, ceiling, right, and else the floor.
+      {"3", mark::wallSaw, {".          #", ".  @      #Z#"}, 90, {}, 90},
+      {"3", mark::wallSaw, {".          #", ".  @       Z#"}, 180, {}, 180},
+      {"3", mark::wallSaw, {".  @       Z#"}, -90, {}, -90},
+      {"3", mark::wallSaw, {".  @       Z"}, 0, {}, 0},
+      // The round saw keeps its turn in `taubenVar` only.
+      {"duskvale", mark::wallSaw, {".  @      #Z"}, 0, {}, 90},
+      // A spike plant stands on a full row below, hangs from a full row above, and else sits on a wall.
+      {"3", mark::spikePlant, {".  @       Z"}, 0, {}},
+      {"3", mark::spikePlant, {".         ###", ".          Z", ".  @"}, 180, {}},
+      {"3", mark::spikePlant, {".          Z#", ".           #", ".  @"}, -90, {}},
+      {"3", mark::spikePlant, {".         #Z", ".         #", ".  @"}, 90, {}},
+  };
+  for (const auto& [edition, hazard, rows, rotation, speed, taubenVar] : cases) {
+    SCOPED_TRACE(fmt::format("{} {} {}", edition, hazard, rows.back()));
+    use(edition);
+    build(onFloor(rows), {.cells = {{'Z', info(hazard)}, {'|', trunk}}});
+    const CCSprite& object = level().objects.itemArray[0];
+    EXPECT_EQ(object.rotation(), rotation);
+    EXPECT_EQ(object.taubenVar, taubenVar);
+    if (hazard == mark::treeBeetle) {
+      EXPECT_EQ(Point(object.xSpeed, object.ySpeed), speed);
+    }
+  }
+
+  // On a slanted trunk the duskvale beetle is squeezed to fit.
+  use("duskvale");
+  build(onFloor({".  @       Z", ".          Y"}),
+        {.cells = {{'Z', info(mark::treeBeetle)}, {'Y', slantedTrunk}}});
+  const CCSprite& beetle = level().objects.itemArray[0];
+  EXPECT_TRUE(beetle.slopy);
+  EXPECT_EQ(Point(beetle.scaleX(), beetle.scaleY()), Point(0.5f, 0.7f));
+  EXPECT_FLOAT_EQ(beetle.Move, 1.45f);
+}
+
+TEST_F(Construction, ADripLandsOnTheFirstSolidTileOrLedgeBelowItsPlant) {
+  use("3");
+  // The ledge is the fourth row below the plant, and the floor three rows further down.
+  build(onFloor({".          Z", ".", ".", ".", ".          -", ".", ".", ".  @"}),
+        {.cells = {{'Z', info(mark::drippingPlant)}}});
+  const std::vector<CCSprite*> puddles = ofType(level().objects.itemArray, kind::puddle);
+  ASSERT_EQ(puddles.size(), 1u);
+  // Rows count from the top, and the last of the rows above the floor is the fourth from the bottom.
+  const int ledgeRow = level().terrain.rows - 4 - 3;
+  const double ledgeBottom = (level().terrain.rows - ledgeRow - 1) * 27.0;
+  EXPECT_GT(onMap(*puddles[0]).y, ledgeBottom);
+  EXPECT_LT(onMap(*puddles[0]).y, ledgeBottom + 27);
+}
+
 TEST_F(Construction, APotThatWasFoundIsNotThereAgain) {
   play(onFloor({".  @       P    P"}));
   set({{slot(1).pots[0], true}});

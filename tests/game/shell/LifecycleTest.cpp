@@ -17,11 +17,11 @@ protected:
   std::vector<int> remindersOnLeaving() {
     run("background");
     std::vector<int> delays;
-    for (const LocalNotification& each : LocalNotifications::shared().scheduled) {
+    for (const LocalNotification& each : LocalNotifications::shared().scheduled()) {
       delays.push_back(static_cast<int>(std::lround(each.fireDate - Date::now())));
     }
     run("foreground");
-    EXPECT_TRUE(LocalNotifications::shared().scheduled.empty());
+    EXPECT_TRUE(LocalNotifications::shared().scheduled().empty());
     return delays;
   }
 };
