@@ -45,6 +45,7 @@ public:
   void addBlurScreen() override {}
   void removeBlurScreen() override;
   uint32_t getLevelType() const override { return _level.run.levelType; }
+  bool hasPaleGround() const override { return _level.run.levelType == look::sky; }
   float getLevelprogress() const override;
   float FinishPosition() const override { return _level.run.FinishPosition; }
 

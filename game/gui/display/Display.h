@@ -70,6 +70,8 @@ void fadeBossBar(const Gui& gui, bool in);
 // Controls.cpp
 
 void buildControls(Gui& gui);
+/// Once the map is known.
+void shadeControls(const Gui& gui);
 void showControls(const Gui& gui);
 
 // MiniGame.cpp

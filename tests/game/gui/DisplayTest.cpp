@@ -131,6 +131,26 @@ TEST_F(DisplayTest, TheProgressBarAndTheRaisedGemsLeaveTheirNeighboursRoom) {
   }
 }
 
+TEST_F(DisplayTest, TheControlsStandOutFromPaleGround) {
+  options.blind = false;
+  constexpr int meadow = 1, clouds = 7;
+  for (const int look : {meadow, clouds}) {
+    SCOPED_TRACE(look);
+    use("1", "phone-small");
+    play(onFloor({".   @                       F"}), {.look = look, .keys = {{key::progressBar, true}}});
+    wait(1);
+    const Image screen = game().host().screenshot();
+    const auto brightness = [&](Point spot) {
+      const uint8_t* pixel = screen.pixel(static_cast<int>(spot.x), static_cast<int>(state().H() - spot.y));
+      return pixel[0] + pixel[1] + pixel[2];
+    };
+    // The arrow in the middle of the button, against the ground beside the button.
+    const Point arrow = state().controls.right->position();
+    const Point ground = arrow + Point(state().controls.right->contentSize().width * 0.6, 0);
+    EXPECT_GT(std::abs(brightness(arrow) - brightness(ground)), 120);
+  }
+}
+
 TEST_F(DisplayTest, TheProgressBarFollowsTheHero) {
   start();
   EXPECT_LT(state().display.progressFill->scaleX(), 0.1);
