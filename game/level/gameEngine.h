@@ -26,6 +26,8 @@ public:
   void ccTouchesBegan(const TouchSet& touches, const TouchEvent&) override;
   void ccTouchesMoved(const TouchSet& touches, const TouchEvent&) override;
   void ccTouchesEnded(const TouchSet& touches, const TouchEvent&) override;
+  /// A finger taken away by a sheet lets go of its button, or he would run on without one.
+  void ccTouchesCancelled(const TouchSet& touches, const TouchEvent&) override;
 
   bool activateBoostA() override;
   bool activateBoostB() override;
