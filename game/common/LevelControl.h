@@ -35,6 +35,8 @@ public:
 
   /// The look, 1 to 9.
   virtual uint32_t getLevelType() const = 0;
+  /// Whether the ground is as light as the on-screen controls.
+  virtual bool hasPaleGround() const = 0;
   /// The map's x, which falls from 0 as the level scrolls; `towerProgress` in a tower.
   virtual float getLevelprogress() const = 0;
   /// The finish's x on the map.

@@ -44,6 +44,7 @@ void gameGUI::onExit() {
 }
 
 void gameGUI::gameStarts() {
+  shadeControls(*_gui);
   updateProgressBar(*_gui);
   startIntro(*_gui);
   schedule(SELECTOR(gameGUI, tick), 1.0 / 12);

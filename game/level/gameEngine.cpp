@@ -54,6 +54,9 @@ void gameEngine::Animation() { tib::Animation(_level); }
 void gameEngine::ccTouchesBegan(const TouchSet& touches, const TouchEvent&) { touchesBegan(_level, touches); }
 void gameEngine::ccTouchesMoved(const TouchSet& touches, const TouchEvent&) { touchesMoved(_level, touches); }
 void gameEngine::ccTouchesEnded(const TouchSet& touches, const TouchEvent&) { touchesEnded(_level, touches); }
+void gameEngine::ccTouchesCancelled(const TouchSet& touches, const TouchEvent&) {
+  touchesEnded(_level, touches);
+}
 
 bool gameEngine::activateBoostA() { return tib::activateBoostA(_level); }
 bool gameEngine::activateBoostB() { return tib::activateBoostB(_level); }

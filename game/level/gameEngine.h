@@ -26,6 +26,8 @@ public:
   void ccTouchesBegan(const TouchSet& touches, const TouchEvent&) override;
   void ccTouchesMoved(const TouchSet& touches, const TouchEvent&) override;
   void ccTouchesEnded(const TouchSet& touches, const TouchEvent&) override;
+  /// A finger taken away by a sheet lets go of its button, or he would run on without one.
+  void ccTouchesCancelled(const TouchSet& touches, const TouchEvent&) override;
 
   bool activateBoostA() override;
   bool activateBoostB() override;
@@ -45,6 +47,7 @@ public:
   void addBlurScreen() override {}
   void removeBlurScreen() override;
   uint32_t getLevelType() const override { return _level.run.levelType; }
+  bool hasPaleGround() const override { return _level.run.levelType == look::sky; }
   float getLevelprogress() const override;
   float FinishPosition() const override { return _level.run.FinishPosition; }
 

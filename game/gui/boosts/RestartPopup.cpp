@@ -104,7 +104,9 @@ void createRestartBoostMenu(Gui& gui) {
   gui.layer.reorderChild(gui.boosts.BoostMenu, popupZ);
   gui.shared.PauseMenu->setTouchEnabled(false);
 
-  CCMenuItem* play = button("Button_Play.png", GUI_ACTION(gui, pushRestart));
+  // The picture file, as on the map: the title's frame of that name is blank under its own lettering.
+  CCMenuItem* play = CCMenuItemSprite::itemWithNormalSprite(
+      fileSprite("Button_Play.png"), fileSprite("Button_Play.png"), GUI_ACTION(gui, pushRestart));
   addButton(popup, play, inPopup(gui, 0, -92), 10);
   play->runAction(pulse(1.08f, 1.02f));
 }

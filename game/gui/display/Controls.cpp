@@ -6,6 +6,8 @@ namespace tib {
 namespace {
 
 constexpr uint8_t faintOpacity = 45;
+/// White on white would vanish: over pale ground the controls are drawn in the shade of a cloud's shadow.
+constexpr ccColor3B overPaleGround{120, 135, 175};
 
 /// Answers the overlay that shows a press.
 CCSprite* addControl(Gui& gui, Gui::Sprite& control, std::string_view name, Point home, Point out) {
@@ -37,6 +39,13 @@ void buildControls(Gui& gui) {
   controls.Button_Shoot_Overlay =
       addControl(gui, controls.shoot, "Shoot", right + gui.scaled(-38, 130), gui.scaled(140, 0));
   showControls(gui);
+}
+
+void shadeControls(const Gui& gui) {
+  if (!gui.level().hasPaleGround()) return;
+  const Gui::Controls& controls = gui.controls;
+  // The shoot button stands against the sky.
+  for (CCSprite* control : {controls.left, controls.right, controls.jump}) control->setColor(overPaleGround);
 }
 
 void showControls(const Gui& gui) {

@@ -48,8 +48,7 @@ void buildMiddle(Gui& gui) {
     display.potMarks[i] =
         addIcon(gui, "PotMark.png", top + gui.scaled(54 + 23.0 * static_cast<double>(i), -17));
   }
-  const bool hasPots = !gui.run.bonusLevelEnabled || gui.dusk();
-  for (CCSprite* mark : display.potMarks) mark->setVisible(hasPots);
+  showClockAndPots(gui, true);
 }
 
 void buildPineCones(Gui& gui) {
@@ -107,6 +106,13 @@ void returnToDisplay(const Gui& gui, CCNode& node) {
   for (const Gui::Slide& slide : gui.display.slides) {
     if (slide.node.get() == &node) node.setPosition(gui.display.isOut ? slide.home + slide.out : slide.home);
   }
+}
+
+void showClockAndPots(const Gui& gui, bool shown) {
+  const Gui::Display& display = gui.display;
+  setVisible({display.TimeAnimation, display.TimeLabel}, shown);
+  const bool hasPots = !gui.run.bonusLevelEnabled || gui.dusk();
+  for (CCSprite* mark : display.potMarks) mark->setVisible(shown && hasPots);
 }
 
 std::string livesHead(const Gui& gui) {

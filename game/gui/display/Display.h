@@ -15,6 +15,8 @@ void startEffectOut(Gui& gui);
 void startEffectIn(Gui& gui);
 /// Puts a sliding node where the display would have it now, and ends its actions.
 void returnToDisplay(const Gui& gui, CCNode& node);
+/// The top middle of the display, which the raised gem counter covers over a shop.
+void showClockAndPots(const Gui& gui, bool shown);
 /// The lives counter's picture of the costume that is worn.
 std::string livesHead(const Gui& gui);
 
@@ -68,6 +70,8 @@ void fadeBossBar(const Gui& gui, bool in);
 // Controls.cpp
 
 void buildControls(Gui& gui);
+/// Once the map is known.
+void shadeControls(const Gui& gui);
 void showControls(const Gui& gui);
 
 // MiniGame.cpp

@@ -9,6 +9,10 @@ namespace {
 
 /// From the ends of the bar's picture to those of its track.
 constexpr double trackInset = 8;
+/// Below this width, in points over the tile factor, the bar would touch the run button and the quick boost
+/// button.
+constexpr double narrowWidth = 500;
+constexpr float narrowScale = 0.85f;
 
 Point onTrack(const Gui& gui, double fraction, double rise = 0) {
   const Size size = gui.display.progressBack->contentSize();
@@ -32,6 +36,7 @@ void buildProgressBar(Gui& gui) {
   Gui::Display& display = gui.display;
   CCSprite& bar = *gui.add(frameSprite("progressBack.png"), progressBarHome(gui), 1);
   display.progressBack = &bar;
+  if (gui.W() < narrowWidth * gui.t()) bar.setScale(narrowScale);
   bar.setCascadeOpacityEnabled(true);
   display.progressFill = place(bar, frameSprite("progressFill.png"), onTrack(gui, 0));
   display.progressFill->setAnchorPoint({0, 0.5});

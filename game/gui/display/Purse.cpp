@@ -59,6 +59,7 @@ void returnPurse(const Gui& gui) {
   display.CoinAnimation->setScale(0.9f);
   setVisible(purse, true);
   setOpacity(purse, 255);
+  showClockAndPots(gui, true);
 }
 
 void showPurseOnPanel(const Gui& gui) {
@@ -71,7 +72,10 @@ void showPurseOnPanel(const Gui& gui) {
 
 void placeGemsOnPanel(const Gui& gui) { placeGemsAtTop(gui, gui.layout.isTablet ? 170 : 140); }
 
-void placeGemsOverShop(const Gui& gui) { placeGemsAtTop(gui, 140); }
+void placeGemsOverShop(const Gui& gui) {
+  placeGemsAtTop(gui, 140);
+  showClockAndPots(gui, false);
+}
 
 void placeGemsInRestartPopup(const Gui& gui) {
   placeGems(gui, gui.fromCentre(-95, 72), gui.fromCentre(-70, 65));

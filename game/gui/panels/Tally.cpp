@@ -24,6 +24,7 @@ void startTally(Gui& gui) {
   gui.display.TimeAnimation->setPosition(dp(235, 297));
   gui.display.TimeLabel->setPosition(dp(258, 295));
   gui.display.TimeLabel->setColor(ccWHITE);
+  setVisible({gui.display.TimeAnimation, gui.display.TimeLabel}, true);
   appear({gui.display.TimeAnimation, gui.display.TimeLabel}, 0, 0.5);
 }
 

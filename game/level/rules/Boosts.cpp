@@ -67,11 +67,7 @@ void sayNoFlagHere(const Level& level) {
 void raisePole(const Level& level) {
   CCSprite* pole = level.checkpoints.mapFlagPole;
   if (!pole) return;
-  const Edition edition = level.edition;
-  const bool isShort = level.hero.outfit.isKidTib || edition.dusk();
-  const int soles = edition.is(1) ? 5 : (edition.is(2) ? 13 : 19) - (isShort ? 8 : 0);
-  pole->setPosition(level.heroOnMap() - Point(0, level.hero.Player->contentSize().height / 2) +
-                    level.layout.scaled(0, soles));
+  pole->setPosition(poleFoot(level));
   pole->setVisible(true);
   pole->setOpacity(0);
   pole->runAction(fadeIn(1));
@@ -93,6 +89,14 @@ void plantFlag(Level& level) {
 }
 
 }  // namespace
+
+Point poleFoot(const Level& level) {
+  const Edition edition = level.edition;
+  const bool isShort = level.hero.outfit.isKidTib || edition.dusk();
+  const int soles = edition.is(1) ? 5 : (edition.is(2) ? 13 : 19) - (isShort ? 8 : 0);
+  return level.heroOnMap() - Point(0, level.hero.Player->contentSize().height / 2) +
+         level.layout.scaled(0, soles);
+}
 
 bool activateBoostA(Level& level) {
   logProgress("activateBoostA");

@@ -10,7 +10,9 @@
 #include "game/common/Nodes.h"
 #include "game/gui/gameGUI.h"
 #include "game/level/gameEngine.h"
+#include "game/level/rules/Boosts.h"
 #include "game/level/view/Camera.h"
+#include "game/level/view/WorldShift.h"
 
 namespace tib {
 namespace {
@@ -193,12 +195,17 @@ void resumeAtBossFight(Level& level) {
   const Point fromRainbow = level.edition.isPlainThird() ? Point(-150, -157)
                             : level.edition.is(2)        ? Point(-110, -157)
                                                          : Point(-230, 2.5);
-  level.hero.Player->setPosition(level.objects.EndRainbow->position() + fromRainbow * level.tf());
+  CCSprite& hero = *level.hero.Player;
+  hero.setPosition(level.objects.EndRainbow->position() + fromRainbow * level.tf());
+  // The camera only follows a hero who is already on the screen: the world comes to him first.
+  const double toView = screenSpot(level, 180) - hero.position().x;
+  scrollSideways(level, toView);
+  shiftBy(hero, {toView, 0});
   settleCamera(level, 150);
 
   CCSprite* pole = level.checkpoints.mapFlagPole;
   if (!pole) return;
-  pole->setPosition(level.heroOnMap() - level.layout.scaled(20, 0));
+  pole->setPosition(poleFoot(level) - level.layout.scaled(20, 0));
   pole->setVisible(true);
   pole->setOpacity(0);
   pole->runAction(fadeIn(0.5));

@@ -55,7 +55,10 @@ bool isItemNear(const World& world, const CCSprite& item, Size area) {
   const auto [x, y] = item.position();
   const auto [width, height] = item.contentSize();
   if (item.Type == kind::neverCulled) return item.help == 0;
-  if (isOneOf(item.Type, kind::spider, kind::rock)) return isWithin(x, width, area.width, width);
+  // These leave the window upwards or downwards on their way and must come back: a hidden object stands
+  // still.
+  if (isOneOf(item.Type, kind::spider, kind::rock, kind::fireball))
+    return isWithin(x, width, area.width, width);
   return isWithin(x, width, area.width, width + world.layout.Controloffset) &&
          isWithin(y, height, area.height, height);
 }

@@ -7,6 +7,20 @@ namespace {
 
 using DisplayTest = GuiTest;
 
+/// The rectangle on the screen that a node and its children cover, unrotated.
+Rect onScreen(const CCNode& node) {
+  const Point low = node.convertToWorldSpace({0, 0});
+  const Point high = node.convertToWorldSpace(Point(node.contentSize().width, node.contentSize().height));
+  Rect box(low, Size(high.x - low.x, high.y - low.y));
+  for (size_t i = 0; i < node.childCount(); ++i) {
+    const Rect child = onScreen(*node.childAt(i));
+    const double left = std::min(box.minX(), child.minX()), bottom = std::min(box.minY(), child.minY());
+    box = Rect(left, bottom, std::max(box.maxX(), child.maxX()) - left,
+               std::max(box.maxY(), child.maxY()) - bottom);
+  }
+  return box;
+}
+
 TEST_F(DisplayTest, TheClockCountsPlayOnlyAndEndsTheRunOnce) {
   start();
   EXPECT_TRUE(audio().isBackgroundMusicPlaying());
@@ -87,6 +101,53 @@ TEST_F(DisplayTest, EachControlIsDrawnOnItsTouchZoneOnEveryDevice) {
         frames(50);
       }
     }
+  }
+}
+
+TEST_F(DisplayTest, TheProgressBarAndTheRaisedGemsLeaveTheirNeighboursRoom) {
+  for (const char* device : {"phone", "phone-small", "phone-large", "phone-wide", "tablet", "tablet-hd"}) {
+    SCOPED_TRACE(device);
+    use("1", device);
+    start({{key::progressBar, true}, {countKey(Boost::A), 0}, {key::selectedBoost, 1}});
+    const Gui::Display& display = state().display;
+    const Rect bar = onScreen(*display.progressBack);
+    for (const CCNode* neighbour : {static_cast<const CCNode*>(state().boosts.ButtonBoostQuick.get()),
+                                    static_cast<const CCNode*>(state().controls.right.get())}) {
+      EXPECT_FALSE(bar.intersects(onScreen(*neighbour)));
+    }
+
+    press("pushBoostA");
+    wait(1);
+    const Rect gems = onScreen(*display.GemsLabel), gem = onScreen(*display.GemAnimation);
+    const std::vector<const CCNode*> middle = {display.TimeAnimation.get(), display.TimeLabel.get(),
+                                               display.potMarks[0].get(), display.potMarks[1].get()};
+    for (const CCNode* node : middle) {
+      EXPECT_TRUE(!node->visible() ||
+                  (!gems.intersects(onScreen(*node)) && !gem.intersects(onScreen(*node))));
+    }
+    press("pushClosePopup");
+    wait(1);
+    for (const CCNode* node : middle) EXPECT_TRUE(node->visible());
+  }
+}
+
+TEST_F(DisplayTest, TheControlsStandOutFromPaleGround) {
+  options.blind = false;
+  constexpr int meadow = 1, clouds = 7;
+  for (const int look : {meadow, clouds}) {
+    SCOPED_TRACE(look);
+    use("1", "phone-small");
+    play(onFloor({".   @                       F"}), {.look = look, .keys = {{key::progressBar, true}}});
+    wait(1);
+    const Image screen = game().host().screenshot();
+    const auto brightness = [&](Point spot) {
+      const uint8_t* pixel = screen.pixel(static_cast<int>(spot.x), static_cast<int>(state().H() - spot.y));
+      return pixel[0] + pixel[1] + pixel[2];
+    };
+    // The arrow in the middle of the button, against the ground beside the button.
+    const Point arrow = state().controls.right->position();
+    const Point ground = arrow + Point(state().controls.right->contentSize().width * 0.6, 0);
+    EXPECT_GT(std::abs(brightness(arrow) - brightness(ground)), 120);
   }
 }
 

@@ -50,8 +50,15 @@ TEST_F(PauseTest, ARestartCostsALifeOnlyAfterScoring) {
     use("1");
     start({{key::lives, "10"}, {countKey(Boost::A), 2}, {key::livesRefillStart, Value()}});
     if (hasScored) act([] { gui().addPunkte(10); });
+    // The title's sheet stays loaded in the game, with a blank frame of the same name.
+    act([] { loadSheet("Menu.plist"); });
     pause();
     press("pushRestart");
+    bool showsPlay = false;
+    for (CCMenuItemSprite* item : findAll<CCMenuItemSprite>(state().boosts.PopUpMapBoost)) {
+      showsPlay = showsPlay || shows(item->normalImage(), "Button_Play.png");
+    }
+    EXPECT_TRUE(showsPlay) << "the play button has its picture";
     press("pushBoostA");
     const CCNode* old = gameEngine::sharedInstance();
     press("pushRestart");

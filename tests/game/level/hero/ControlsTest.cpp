@@ -1,6 +1,7 @@
 #include "engine/world/sound/SimpleAudioEngine.h"
 #include "game/common/Sounds.h"
 #include "game/level/objects/gameTutorial.h"
+#include "platform/services/sheets/Sheet.h"
 #include "tests/game/level/hero/HeroTest.h"
 
 namespace tib {
@@ -60,6 +61,20 @@ TEST_F(Controls, AFingerThatSlidesAcrossTheArrowsTurnsHim) {
   EXPECT_EQ(hero().Player->scaleX(), -1);
   EXPECT_TRUE(gui().Button_Left_Overlay()->visible());
   EXPECT_FALSE(gui().Button_Right_Overlay()->visible());
+}
+
+TEST_F(Controls, AFingerThatASheetTakesAwayLetsGoOfItsButton) {
+  startOnFlat();
+  game().down(1, {150, 50});
+  frames(30);
+  ASSERT_GT(hero().right, 0);
+  act([] { Sheet::present(Sheet::message("Title", "Text", "", {Sheet::button("Ok", paint::green)})); });
+  frames(1);
+  answer("Ok");
+  frames(1);
+  EXPECT_LE(hero().right, 0);
+  EXPECT_FALSE(gui().Button_Right_Overlay()->visible());
+  game().up(1);
 }
 
 TEST_F(Controls, KeysWorkTogetherOnEveryDeviceAndInEveryEdition) {

@@ -106,6 +106,28 @@ TEST_F(Rules, ABossLevelsRainbowLeadsIntoTheArena) {
   }
 }
 
+TEST_F(Rules, ARestartAtTheBossPlantsTheFlagOnHisGround) {
+  for (const auto& [edition, number] : {std::pair("2", 8), std::pair("3", 20), std::pair("duskvale", 10)}) {
+    SCOPED_TRACE(edition);
+    use(edition);
+    // A flag is refused in some boss levels, and planted the same way in any other.
+    start(onFloor({".    @                                                            F"}, 350),
+          {.number = number - 1});
+    ASSERT_TRUE(boost(&gameEngine::activateBoostD));
+    const double rise = level().checkpoints.mapFlagPole->position().y - heroOnMap().y;
+
+    set({{key::bossFight, true}});
+    showScene([&] { return routes().levelScene({.level = number}); });
+    frames(2);
+    land();
+    const CCSprite& pole = *level().checkpoints.mapFlagPole;
+    EXPECT_TRUE(pole.visible());
+    EXPECT_GT(hero().position().x, 0);
+    EXPECT_LT(hero().position().x, level().layout.ScreenWidth);
+    EXPECT_NEAR(pole.position().y - heroOnMap().y, rise, 1);
+  }
+}
+
 TEST_F(Rules, TheSuperCostumeGivesWayToTheOneHeBeganIn) {
   use("3");
   start(onFloor({".    @    i"}),

@@ -30,11 +30,17 @@ TEST_F(Hazards, FireballsAreBackAtTheirStartAfterEveryCycle) {
       SCOPED_TRACE(fmt::format("{} {}", edition, gid));
       start(edition, {".            Z", ".  @"}, {{'Z', gid}});
       CCSprite& ball = item(kind::fireball);
-      // Low enough for the top of its leap to stay within the culling's reach.
-      shiftBy(ball, {0, -2 * tile});
+      // High enough for the top of its leap to lie above the window.
+      shiftBy(ball, {0, 4 * tile});
       const Point first = onMap(ball);
       const float size = ball.scaleY();
-      EXPECT_GT(rangeOf(ball, 250).size.height, 200);
+      double top = 0;
+      for (int i = 0; i < 250; ++i) {
+        frames(1);
+        top = std::max(top, ball.position().y);
+      }
+      EXPECT_GT(top, level().layout.ScreenHeight + ball.contentSize().height);
+      EXPECT_GT(top - ball.position().y, 200);
       EXPECT_NEAR(onMap(ball).x, first.x, 0.01);
       EXPECT_NEAR(onMap(ball).y, first.y, 0.01);
       EXPECT_EQ(ball.scaleY(), size);
