@@ -3,6 +3,7 @@
 #include "game/map/MapScene.h"
 #include "game/popups/eventPopup.h"
 #include "game/popups/heartPopup.h"
+#include "game/popups/wheelPopup.h"
 #include "platform/services/AdClient.h"
 #include "tests/game/popups/PopupTest.h"
 
@@ -130,6 +131,26 @@ TEST_F(RealHostsTest, AButtonRebuiltUnderAnOpenPopupTakesNoTapThroughItsBackdrop
     wait(1);
     EXPECT_EQ(find<heartPopup>(), nullptr);
   }
+}
+
+TEST_F(RealHostsTest, ButtonsRebuiltUnderTheWheelStayHiddenUntilItCloses) {
+  enterMap({{key::spins, 1}});
+  closePreview();
+  pressAndWait("pushWheel");
+  ASSERT_NE(find<wheelPopup>(), nullptr);
+  MapScene& map = *MapScene::sharedInstance();
+  act([&] {
+    map.createDailyGift();
+    map.createWheelButton();
+  });
+  ASSERT_TRUE(map.controls.dailyGiftButton);
+  EXPECT_FALSE(map.controls.dailyGiftButton->visible());
+  EXPECT_FALSE(map.wheel.wheelButton->visible());
+
+  pressAndWait("pushClosePopup");
+  EXPECT_EQ(find<wheelPopup>(), nullptr);
+  EXPECT_TRUE(map.controls.dailyGiftButton->visible());
+  EXPECT_TRUE(map.wheel.wheelButton->visible());
 }
 
 TEST_F(RealHostsTest, BoostsAreBoughtInALevelByWayOfTheCoinShop) {
