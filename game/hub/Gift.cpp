@@ -27,13 +27,13 @@ void createDailyGift(Hub& hub) {
   const int amount = ads.rewardVideoInfo(style.giftPlacement);
   key::currentReward.set(amount);
 
-  removeButton(hub.controls.dailyGiftButton);
+  const bool mayShow = removeForRebuild(hub.controls.dailyGiftButton);
   CCMenuItem* chest = addButton(hub, "dailyGiftButtonFree.png", {pushReward, "pushReward"},
                                 hub.fromTopLeft(style.giftInset.x, style.giftInset.y), style.giftZ);
   addNumber(*chest, std::to_string(amount), hub.scaled(26, 12));
   chest->runAction(pulse(style.giftPulse[0], style.giftPulse[1]));
   addGlow(*chest, {.scale = 0.62f, .opacity = 180});
-  chest->setVisible(!hub.preview.PopUpMap);
+  chest->setVisible(mayShow && !hub.preview.PopUpMap);
   hub.controls.dailyGiftButton = chest;
 }
 

@@ -158,13 +158,13 @@ void createWheelButton(Hub& hub) {
   const int newPots = takeNewPots(wheel);
   if (!wheel.wheelAvailable) readRest(wheel);
 
-  removeButton(wheel.wheelButton);
+  const bool mayShow = removeForRebuild(wheel.wheelButton);
   CCMenuItem* button = addButton(hub, buttonPicture(wheel), {[&hub] { pushWheel(hub); }, "pushWheel"},
                                  hub.fromBottomRight(style.wheelInset, style.wheelInset), 6);
   button->setScale(style.wheelScale);
   button->setIsNormalDarkMenu(!style.wheelGrowsWhenPressed);
   button->runAction(pulse(style.wheelPulse[0], style.wheelPulse[1]));
-  button->setVisible(!hub.preview.PopUpMap);
+  button->setVisible(mayShow && !hub.preview.PopUpMap);
   wheel.wheelButton = button;
   wheel.wheelButtonCountFont = addRightAlignedNumber(*button, hub.fromCentreOf(*button, 3, -14.5), 0.83f);
 

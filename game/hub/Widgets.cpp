@@ -68,6 +68,12 @@ void removeButton(Ref<CCMenuItem>& button) {
   button = nullptr;
 }
 
+bool removeForRebuild(Ref<CCMenuItem>& button) {
+  const bool wasShown = !button || button->visible();
+  removeButton(button);
+  return wasShown;
+}
+
 void dropIn(const Hub& hub, CCSprite& panel) {
   panel.setOpacity(0);
   panel.runAction(fadeIn(0.3));

@@ -49,6 +49,9 @@ CCMenuItem* addBackdropButton(CCNode& parent, MenuAction action, Point position,
 CCMenu* menuHolding(const CCMenuItem& button);
 /// Takes away such a button with its menu. It may be null.
 void removeButton(Ref<CCMenuItem>& button);
+/// The same, for a button about to be rebuilt: answers whether the new one may show, which it may not where
+/// an overlay had hidden the old one.
+bool removeForRebuild(Ref<CCMenuItem>& button);
 
 /// Lets a panel fade in while it falls to where it stands.
 void dropIn(const Hub& hub, CCSprite& panel);

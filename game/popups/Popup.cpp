@@ -20,6 +20,7 @@ CCMenuItemSprite* backdropButton(Object* target, Selector action, float scale, u
 
 bool Popup::initPopup(std::optional<SaveKey> openFlag) {
   if (!CCLayer::init()) return false;
+  setModal(true);
   layout = Layout::current();
   edition = Edition::current();
   gemUpdate = wallet::usesGems();

@@ -68,6 +68,7 @@ CCScene* ratePopup::sceneWithState(int) {
 
 bool ratePopup::init() {
   if (!CCLayer::init()) return false;
+  setModal(true);
   MyNavigationController::current()->disableAds();
   logProgress("Promotion Scene");
   setTouchEnabled(true);

@@ -28,10 +28,19 @@ void CCLayer::setValueForKey(float value, std::string_view key) {
 
 void CCLayer::registerWithTouchDispatcher() {
   if (_touchMode == CCTouchMode::allAtOnce) {
-    dispatcher().addStandardDelegate(this, _touchPriority);
+    dispatcher().addStandardDelegate(this, registeredPriority());
   } else {
-    dispatcher().addTargetedDelegate(this, _touchPriority, _touchSwallow);
+    dispatcher().addTargetedDelegate(this, registeredPriority(), _touchSwallow);
   }
+}
+
+int64_t CCLayer::registeredPriority() const {
+  int64_t priority = _touchPriority;
+  for (const CCNode* node = this; node; node = node->parent()) {
+    const auto* layer = dynamic_cast<const CCLayer*>(node);
+    if (layer && layer->_modal) --priority;
+  }
+  return priority;
 }
 
 void CCLayer::setTouchEnabled(bool enabled) {

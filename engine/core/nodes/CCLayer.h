@@ -27,6 +27,11 @@ public:
   /// Whether a touch claimed one by one is hidden from everybody after this layer.
   bool touchSwallow() const { return _touchSwallow; }
   void setTouchSwallow(bool swallow);
+  /// A modal layer and the layers inside it are served before the layers outside it of the same priority,
+  /// even those registered after it: buttons rebuilt under a dialog take no taps through it. Set it before
+  /// the layer enters the scene.
+  bool isModal() const { return _modal; }
+  void setModal(bool modal) { _modal = modal; }
 
   // No accelerometer events are ever delivered.
   bool isAccelerometerEnabled() const { return _accelerometerEnabled; }
@@ -45,11 +50,14 @@ public:
 
 private:
   void renewRegistration();
+  /// The priority less one for each modal layer from this one up.
+  int64_t registeredPriority() const;
 
   bool _touchEnabled = false;
   int64_t _touchPriority = 0;
   CCTouchMode _touchMode = CCTouchMode::allAtOnce;
   bool _touchSwallow = true;
+  bool _modal = false;
   bool _accelerometerEnabled = false;
 };
 

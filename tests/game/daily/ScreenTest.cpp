@@ -1,6 +1,7 @@
 #include "engine/render/textures/CCTextureCache.h"
 #include "game/common/Costumes.h"
 #include "game/common/Layout.h"
+#include "game/hub/Wheel.h"
 #include "game/popups/Popup.h"
 #include "game/popups/heartPopup.h"
 #include "platform/host/Device.h"
@@ -36,6 +37,23 @@ TEST_F(LobbyScreenTest, EveryEditionOpensItsShopsAndGetsTheScreenBack) {
     pressAndWait("pushChangeGameMode");
     EXPECT_EQ(sceneName(), "MapScene");
   }
+}
+
+TEST_F(LobbyScreenTest, AWheelButtonRebuiltUnderTheLivesShopTakesNoTapThroughIt) {
+  open({{key::lives, "0"}});
+  pressAndWait("pushHeart");
+  ASSERT_NE(find<heartPopup>(), nullptr);
+  Point where;
+  act([&] {
+    hub::createWheelButton(lobby());
+    const CCMenuItem& button = *lobby().wheel.wheelButton;
+    where = button.convertToWorldSpace(button.contentSize().centre());
+  });
+  frames(2);
+  tap(where);
+  wait(1);
+  // A tap beside the shop's frame closes it.
+  EXPECT_EQ(find<heartPopup>(), nullptr);
 }
 
 TEST_F(LobbyScreenTest, ThePlainVariantHasNeitherLivesNorAShop) {

@@ -1,6 +1,10 @@
 #include "game/common/Costumes.h"
 #include "game/common/Routes.h"
+#include "game/map/MapScene.h"
 #include "game/popups/eventPopup.h"
+#include "game/popups/heartPopup.h"
+#include "game/popups/wheelPopup.h"
+#include "platform/services/AdClient.h"
 #include "tests/game/popups/PopupTest.h"
 
 namespace tib {
@@ -88,6 +92,65 @@ TEST_F(RealHostsTest, TheDealTheGiftAndTheWheelFollowEachOther) {
   pressAndWait("pushClosePopup");
   EXPECT_EQ(key::spins.asInt(), 0);
   EXPECT_EQ(find<Popup>(), nullptr);
+}
+
+TEST_F(RealHostsTest, AButtonRebuiltUnderAnOpenPopupTakesNoTapThroughItsBackdrop) {
+  // As the return to the foreground and the end of the wheel's rest rebuild them.
+  const std::pair<std::string_view, std::function<CCMenuItem&()>> cases[] = {
+      {"gift chest",
+       [] {
+         MapScene::sharedInstance()->createDailyGift();
+         return std::ref(*MapScene::sharedInstance()->controls.dailyGiftButton);
+       }},
+      {"wheel button",
+       [] {
+         MapScene::sharedInstance()->createWheelButton();
+         return std::ref(*MapScene::sharedInstance()->wheel.wheelButton);
+       }},
+  };
+  for (const auto& [name, rebuild] : cases) {
+    SCOPED_TRACE(name);
+    use("1");
+    enterMap({{key::lives, "0"}});
+    closePreview();
+    pressAndWait("pushHeart");
+    ASSERT_NE(find<heartPopup>(), nullptr);
+    AdClient::shared().lastPlacement.clear();
+
+    Point where;
+    act([&] {
+      const CCMenuItem& button = rebuild();
+      where = button.convertToWorldSpace(button.contentSize().centre());
+    });
+    frames(2);
+    tap(where);
+    frames(2);
+    EXPECT_FALSE(showsSheet());
+    EXPECT_EQ(AdClient::shared().lastPlacement, "");
+    // A tap beside the lives shop's frame closes it.
+    wait(1);
+    EXPECT_EQ(find<heartPopup>(), nullptr);
+  }
+}
+
+TEST_F(RealHostsTest, ButtonsRebuiltUnderTheWheelStayHiddenUntilItCloses) {
+  enterMap({{key::spins, 1}});
+  closePreview();
+  pressAndWait("pushWheel");
+  ASSERT_NE(find<wheelPopup>(), nullptr);
+  MapScene& map = *MapScene::sharedInstance();
+  act([&] {
+    map.createDailyGift();
+    map.createWheelButton();
+  });
+  ASSERT_TRUE(map.controls.dailyGiftButton);
+  EXPECT_FALSE(map.controls.dailyGiftButton->visible());
+  EXPECT_FALSE(map.wheel.wheelButton->visible());
+
+  pressAndWait("pushClosePopup");
+  EXPECT_EQ(find<wheelPopup>(), nullptr);
+  EXPECT_TRUE(map.controls.dailyGiftButton->visible());
+  EXPECT_TRUE(map.wheel.wheelButton->visible());
 }
 
 TEST_F(RealHostsTest, BoostsAreBoughtInALevelByWayOfTheCoinShop) {

@@ -23,7 +23,6 @@ protected:
   TouchLog takeLog() { return std::exchange(_log, {}); }
   static CCTouchDispatcher& dispatcher() { return *director()->touchDispatcher(); }
 
-private:
   TouchLog _log;
 };
 
@@ -38,6 +37,21 @@ TEST_F(TouchDispatcherTest, ServesTargetedBeforeStandardLowerPrioritiesFirstAndT
   dispatcher().setPriority(-1, late);
   touchUp();
   EXPECT_THAT(takeLog(), ElementsAre("late ended 10", "newer ended 10", "older ended 10", "plain ended 10"));
+}
+
+TEST_F(TouchDispatcherTest, LayersInsideAModalLayerStayAheadOfEqualsRegisteredAfterThem) {
+  targeted("under", -128, true)->claimsBelowX = 0;
+  CCLayer* dialog = CCLayer::node();
+  dialog->setModal(true);
+  TouchRecorder* inside = TouchRecorder::recorder("inside", _log);
+  inside->setTouchMode(CCTouchMode::oneByOne);
+  inside->setTouchPriority(-128);
+  dialog->addChild(inside);
+  add(dialog);
+  targeted("rebuilt", -128, true);
+  targeted("ahead", -130, false);
+  touchDown({10, 0});
+  EXPECT_THAT(takeLog(), ElementsAre("ahead began 10", "inside began 10"));
 }
 
 TEST_F(TouchDispatcherTest, SwallowedTouchIsHiddenInEveryPhaseWhileAnotherFingerGetsThrough) {
