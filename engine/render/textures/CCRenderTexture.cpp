@@ -72,8 +72,8 @@ bool CCRenderTexture::initWithWidth(int width, int height, CCTexture2DPixelForma
   const size_t pixelsHigh = textureSideFor(std::max(inPixels(height), 1u));
   if (!isPossibleTextureSize(pixelsWide, pixelsHigh)) return false;
 
-  const Bytes transparent(pixelsWide * pixelsHigh * Image::bytesPerPixel);
-  _texture = TIB_CREATE(CCTexture2D, initWithData(transparent.data(), format, pixelsWide, pixelsHigh,
+  // Cleared through the framebuffer below: uploading a side of zeros would cost far more.
+  _texture = TIB_CREATE(CCTexture2D, initWithData(nullptr, format, pixelsWide, pixelsHigh,
                                                   Size(inPixels(width), inPixels(height))));
   _texture->setAliasTexParameters();
   createFramebuffer(depthStencilFormat);
@@ -97,6 +97,11 @@ void CCRenderTexture::createFramebuffer(uint32_t depthStencilFormat) {
       glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthRenderBufffer);
     }
   }
+  // A new texture is transparent, whatever part of the screen a scissor keeps.
+  const bool scissors = glIsEnabled(GL_SCISSOR_TEST);
+  if (scissors) glDisable(GL_SCISSOR_TEST);
+  clearBuffers(GL_COLOR_BUFFER_BIT, {});
+  if (scissors) glEnable(GL_SCISSOR_TEST);
   glBindRenderbuffer(GL_RENDERBUFFER, oldRenderbuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, oldFramebuffer);
 }
