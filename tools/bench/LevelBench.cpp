@@ -56,7 +56,10 @@ void BM_LevelFrame(benchmark::State& state, const char* edition) {
   for ([[maybe_unused]] const auto iteration : state)
     state.SetIterationTime(mean(milliseconds.begin(), milliseconds.end()) / 1000);
   state.counters["frames"] = static_cast<double>(milliseconds.size());
-  state.counters["worst_ms"] = std::ranges::max(milliseconds);
+  const auto worst = std::ranges::max_element(milliseconds);
+  state.counters["worst_ms"] = *worst;
+  // Counted from the first frame of play, for whoever looks into it.
+  state.counters["worst_frame"] = static_cast<double>(worst - milliseconds.begin());
   state.counters["late_to_early"] = mean(middle, milliseconds.end()) / mean(milliseconds.begin(), middle);
 }
 
