@@ -4,6 +4,7 @@
 
 #include "engine/core/director/CCDirector.h"
 #include "engine/core/math/MatrixStack.h"
+#include "engine/render/shaders/GLStateCache.h"
 #include "engine/render/sprites/CCSprite.h"
 #include "engine/render/textures/TextureSupport.h"
 #include "platform/base/Numbers.h"
@@ -198,6 +199,12 @@ void CCRenderTexture::draw() {
     if (childAt(i) != _sprite) childAt(i)->visit();
   }
   end();
+}
+
+void CCRenderTexture::copyFromFramebuffer() {
+  const Size size = _texture->contentSizeInPixels();
+  glCacheBindTexture(_texture->name());
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, truncated(size.width), truncated(size.height));
 }
 
 Image CCRenderTexture::newCGImage() {

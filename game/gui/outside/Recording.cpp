@@ -48,10 +48,18 @@ void drawLevel(Gui& gui) {
   const Size size = pictureSize(gui);
   Ref<CCRenderTexture>& canvas = gui.video.img;
   if (!canvas || canvas->contentSize() != size) {
-    canvas = CCRenderTexture::renderTextureWithWidth(truncated(size.width), truncated(size.height));
+    // The screen's own format, so that the picture can be taken from it.
+    canvas = CCRenderTexture::renderTextureWithWidth(truncated(size.width), truncated(size.height),
+                                                     kCCTexture2DPixelFormat_RGB565);
     canvas->sprite()->texture()->setAntiAliasTexParameters();
   }
-  gui.layer.setVisible(gui.video.screenCounter != 0 && !gui.video.recording);
+  const bool showsInterface = gui.video.screenCounter != 0 && !gui.video.recording;
+  if (showsInterface && size == gui.layout.size()) {
+    // The screen still holds the last frame, which is the same picture: drawing it again would double
+    // the cost of this one.
+    return canvas->copyFromFramebuffer();
+  }
+  gui.layer.setVisible(showsInterface);
   canvas->beginWithClear(0, 0, 0, 1);
   gui.layer.parent()->visit();
   canvas->end();

@@ -98,6 +98,16 @@ TEST_F(RenderTextureTest, StartsTransparentWhateverTheScissorKeeps) {
   }
 }
 
+TEST_F(RenderTextureTest, CopiesTheFramebufferUpright) {
+  add(redBar());
+  runFrames();
+  CCRenderTexture* target = CCRenderTexture::renderTextureWithWidth(100, 50, kCCTexture2DPixelFormat_RGB565);
+  target->copyFromFramebuffer();
+  const Image image = target->newCGImage();
+  EXPECT_THAT(colorAt(image, 100, 95), IsColor(0, 0, 0, 8));
+  EXPECT_THAT(colorAt(image, 100, 5), IsColor(255, 0, 0, 8));
+}
+
 TEST_F(RenderTextureTest, AnEmptySizeIsHarmlessAndAnImpossibleOneRefused) {
   CCRenderTexture* empty = add(CCRenderTexture::renderTextureWithWidth(0, 10));
   empty->clear(1, 1, 1, 1);
