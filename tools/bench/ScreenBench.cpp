@@ -1,6 +1,7 @@
 // A player's tour of the screens on the default phone, and what a frame of each costs. Rasterised unless the
-// environment has GALLIUM_NOOP=true. `fps` is what the host can show at its pace of sixty; `cpu_percent` is
-// the share of one core that the whole process takes at that pace, the rasteriser's threads included.
+// environment has GALLIUM_NOOP=true. `fps` counts the pictures that the host shows a second at its pace of
+// sixty refreshes; `cpu_percent` is the share of one core that the whole process takes at that pace, the
+// rasteriser's threads included; `draws` are GL draw calls a refresh.
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +26,8 @@ constexpr int measuredFrames = 180;
 
 struct Figures {
   double meanMs = 0, worstMs = 0, cpuMs = 0, residentMb = 0, draws = 0;
+  /// Pictures a second, when a refresh takes at least its sixtieth of a second.
+  double framesPerSecond = 0;
 };
 
 double processCpuMs() {
@@ -47,15 +50,23 @@ Figures measure(Playtest& playtest) {
   std::vector<double> milliseconds;
   const unsigned long drawsBefore = ccNumberOfDraws;
   const double cpuBefore = processCpuMs();
+  int pictures = 0;
+  double pacedMs = 0;
   for (int frame = 0; frame < measuredFrames; ++frame) {
+    const unsigned long drawsAtStart = ccNumberOfDraws;
     const Clock::time_point start = Clock::now();
     playtest.host().refresh();
     glFinish();
     milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    pictures += ccNumberOfDraws != drawsAtStart ? 1 : 0;
+    pacedMs += std::max(milliseconds.back(), 1000 * refreshPeriod);
   }
-  return {std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0) / measuredFrames,
-          std::ranges::max(milliseconds), (processCpuMs() - cpuBefore) / measuredFrames, residentMb(),
-          static_cast<double>(ccNumberOfDraws - drawsBefore) / measuredFrames};
+  return {.meanMs = std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0) / measuredFrames,
+          .worstMs = std::ranges::max(milliseconds),
+          .cpuMs = (processCpuMs() - cpuBefore) / measuredFrames,
+          .residentMb = residentMb(),
+          .draws = static_cast<double>(ccNumberOfDraws - drawsBefore) / measuredFrames,
+          .framesPerSecond = pictures * 1000 / pacedMs};
 }
 
 /// Each stop is reached from the one before, as a player would, and settles before it is measured.
@@ -72,6 +83,7 @@ const std::vector<std::pair<std::string, std::string>> stops = {
     {"lobby", "press pushClosePopup\nwait 2\npress pushChangeGameMode\nwait 5"},
     {"level", "level 20\nwait 1"},
     {"pause_menu", "key down pause\nkey up pause\nwait 2"},
+    {"pause_menu_unfocused", "inactive\nwait 1"},
     {"minimised", "background\nwait 1"},
 };
 
@@ -92,9 +104,7 @@ const std::vector<Figures>& tour() {
 void BM_Screen(benchmark::State& state, size_t stop) {
   const Figures figures = tour().at(stop);
   for ([[maybe_unused]] const auto iteration : state) state.SetIterationTime(figures.meanMs / 1000);
-  const double framesPerSecond =
-      figures.draws > 0 ? std::min<double>(refreshesPerSecond, 1000 / figures.meanMs) : 0;
-  state.counters["fps"] = framesPerSecond;
+  state.counters["fps"] = figures.framesPerSecond;
   state.counters["worst_ms"] = figures.worstMs;
   state.counters["cpu_percent"] = figures.cpuMs * refreshesPerSecond / 10;
   state.counters["resident_mb"] = figures.residentMb;
