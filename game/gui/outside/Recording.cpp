@@ -46,11 +46,11 @@ Size pictureSize(const Gui& gui) {
 /// Into a texture that stays with the level: reading it back at once would stall the frame.
 void drawLevel(Gui& gui) {
   const Size size = pictureSize(gui);
+  const int width = truncated(size.width), height = truncated(size.height);
   Ref<CCRenderTexture>& canvas = gui.video.img;
-  if (!canvas || canvas->contentSize() != size) {
+  if (!canvas || canvas->contentSize() != Size(width, height)) {
     // The screen's own format, so that the picture can be taken from it.
-    canvas = CCRenderTexture::renderTextureWithWidth(truncated(size.width), truncated(size.height),
-                                                     kCCTexture2DPixelFormat_RGB565);
+    canvas = CCRenderTexture::renderTextureWithWidth(width, height, kCCTexture2DPixelFormat_RGB565);
     canvas->sprite()->texture()->setAntiAliasTexParameters();
   }
   const bool showsInterface = gui.video.screenCounter != 0 && !gui.video.recording;
