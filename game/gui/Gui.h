@@ -9,6 +9,7 @@
 #include "engine/render/menus/CCMenu.h"
 #include "engine/render/menus/CCMenuItemSprite.h"
 #include "engine/render/sprites/CCSprite.h"
+#include "engine/render/textures/CCRenderTexture.h"
 #include "game/common/Edition.h"
 #include "game/common/Layout.h"
 #include "game/common/LevelControl.h"
@@ -195,7 +196,8 @@ struct Gui {
   struct Video {
     bool recording = false;
     Ref<RecordingPreview> globalPreviewViewController;
-    std::optional<Image> img;
+    /// The level as it was pictured last; read back only when it is shared.
+    Ref<CCRenderTexture> img;
     Sprite videoPreviewSprite, videoFrame, emptyPreview;
     Menu buttonPlayShareMenu;
     int screenCounter = 0;  ///< Runs from a kill to its picture.

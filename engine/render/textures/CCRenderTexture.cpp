@@ -4,6 +4,7 @@
 
 #include "engine/core/director/CCDirector.h"
 #include "engine/core/math/MatrixStack.h"
+#include "engine/render/shaders/GLStateCache.h"
 #include "engine/render/sprites/CCSprite.h"
 #include "engine/render/textures/TextureSupport.h"
 #include "platform/base/Numbers.h"
@@ -72,8 +73,8 @@ bool CCRenderTexture::initWithWidth(int width, int height, CCTexture2DPixelForma
   const size_t pixelsHigh = textureSideFor(std::max(inPixels(height), 1u));
   if (!isPossibleTextureSize(pixelsWide, pixelsHigh)) return false;
 
-  const Bytes transparent(pixelsWide * pixelsHigh * Image::bytesPerPixel);
-  _texture = TIB_CREATE(CCTexture2D, initWithData(transparent.data(), format, pixelsWide, pixelsHigh,
+  // Cleared through the framebuffer below: uploading a side of zeros would cost far more.
+  _texture = TIB_CREATE(CCTexture2D, initWithData(nullptr, format, pixelsWide, pixelsHigh,
                                                   Size(inPixels(width), inPixels(height))));
   _texture->setAliasTexParameters();
   createFramebuffer(depthStencilFormat);
@@ -97,6 +98,11 @@ void CCRenderTexture::createFramebuffer(uint32_t depthStencilFormat) {
       glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthRenderBufffer);
     }
   }
+  // A new texture is transparent, whatever part of the screen a scissor keeps.
+  const bool scissors = glIsEnabled(GL_SCISSOR_TEST);
+  if (scissors) glDisable(GL_SCISSOR_TEST);
+  clearBuffers(GL_COLOR_BUFFER_BIT, {});
+  if (scissors) glEnable(GL_SCISSOR_TEST);
   glBindRenderbuffer(GL_RENDERBUFFER, oldRenderbuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, oldFramebuffer);
 }
@@ -193,6 +199,12 @@ void CCRenderTexture::draw() {
     if (childAt(i) != _sprite) childAt(i)->visit();
   }
   end();
+}
+
+void CCRenderTexture::copyFromFramebuffer() {
+  const Size size = _texture->contentSizeInPixels();
+  glCacheBindTexture(_texture->name());
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, truncated(size.width), truncated(size.height));
 }
 
 Image CCRenderTexture::newCGImage() {

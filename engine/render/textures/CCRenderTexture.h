@@ -40,6 +40,10 @@ public:
   /// Acts on whatever framebuffer is bound, so it belongs between `begin` and `end`.
   void clearStencil(int stencil);
 
+  /// Takes the lower left of the framebuffer that is bound now, as much as the content holds, without drawing
+  /// anything again. The texture's format must be one that the framebuffer can give: RGB565 always is.
+  void copyFromFramebuffer();
+
   Image newCGImage();
   /// The same at the content scale.
   Image getUIImage();

@@ -16,6 +16,8 @@ void pushRecord(Gui& gui);
 void stopScreenRecording(Gui& gui);
 void stopRecordBreak(Gui& gui);
 void makeScreenForVideo(Gui& gui);
+/// The last picture of the level, if there is one.
+std::optional<Image> levelPicture(const Gui& gui);
 /// Once a frame: a kill is the moment for the level's picture.
 void watchForKills(Gui& gui);
 /// The level's picture in its frame, with a play button above it, which it answers.

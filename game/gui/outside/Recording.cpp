@@ -1,6 +1,5 @@
 #include "engine/core/director/CCDirector.h"
 #include "engine/render/textures/CCRenderTexture.h"
-#include "engine/render/textures/CCTextureCache.h"
 #include "game/gui/Widgets.h"
 #include "game/gui/outside/Outside.h"
 #include "platform/host/Device.h"
@@ -12,8 +11,6 @@ constexpr int killPictureStart = 145;
 constexpr int killPictureFrame = 160;
 constexpr int framesBetweenPictures = 1800;
 constexpr double previewSide = 284;
-/// One key serves, because each picture takes the last one out of the cache.
-constexpr std::string_view previewKey = "level preview";
 
 void showRecordButton(const Gui& gui) { setPicture(*gui.shared.Button_Record, recordPicture(gui)); }
 
@@ -46,16 +43,27 @@ Size pictureSize(const Gui& gui) {
   return gui.layout.size() * (pixels == 1624 ? 1.175 : pixels == 1472 ? 1.3 : pixels == 1334 ? 1.2 : 1);
 }
 
-Image drawLevel(const Gui& gui) {
+/// Into a texture that stays with the level: reading it back at once would stall the frame.
+void drawLevel(Gui& gui) {
   const Size size = pictureSize(gui);
-  CCRenderTexture* canvas =
-      CCRenderTexture::renderTextureWithWidth(truncated(size.width), truncated(size.height));
-  gui.layer.setVisible(gui.video.screenCounter != 0 && !gui.video.recording);
+  const int width = truncated(size.width), height = truncated(size.height);
+  Ref<CCRenderTexture>& canvas = gui.video.img;
+  if (!canvas || canvas->contentSize() != Size(width, height)) {
+    // The screen's own format, so that the picture can be taken from it.
+    canvas = CCRenderTexture::renderTextureWithWidth(width, height, kCCTexture2DPixelFormat_RGB565);
+    canvas->sprite()->texture()->setAntiAliasTexParameters();
+  }
+  const bool showsInterface = gui.video.screenCounter != 0 && !gui.video.recording;
+  if (showsInterface && size == gui.layout.size()) {
+    // The screen still holds the last frame, which is the same picture: drawing it again would double
+    // the cost of this one.
+    return canvas->copyFromFramebuffer();
+  }
+  gui.layer.setVisible(showsInterface);
   canvas->beginWithClear(0, 0, 0, 1);
   gui.layer.parent()->visit();
   canvas->end();
   gui.layer.setVisible(true);
-  return canvas->getUIImage();
 }
 
 }  // namespace
@@ -86,11 +94,13 @@ void makeScreenForVideo(Gui& gui) {
   // An end panel is showing the last picture.
   if (video.videoFrame) return;
   CCDirector::sharedDirector()->setNextDeltaTimeZero(true);
-  video.img = drawLevel(gui);
+  drawLevel(gui);
   dismiss(video.videoPreviewSprite);
-  CCTextureCache::sharedTextureCache()->removeTextureForKey(previewKey);
-  CCSprite* picture = CCSprite::spriteWithCGImage(&*video.img, previewKey);
-  if (!picture) return;
+  CCSprite* picture = CCSprite::spriteWithTexture(video.img->sprite()->texture());
+  // A framebuffer's first row is its lowest.
+  picture->setFlipY(true);
+  picture->setBlendFunc(blendPremultiplied);
+  picture->setOpacityModifyRGB(true);
   video.videoPreviewSprite = gui.add(picture, {-gui.W() / 2, gui.H() / 2}, 10);
   picture->setScale(0.2f * gui.t());
   picture->setVisible(false);
@@ -109,6 +119,11 @@ void watchForKills(Gui& gui) {
     video.screenCounter = 0;
   }
   if (video.screenDelay > 0) --video.screenDelay;
+}
+
+std::optional<Image> levelPicture(const Gui& gui) {
+  if (!gui.video.img) return std::nullopt;
+  return gui.video.img->getUIImage();
 }
 
 CCMenuItem* showVideoPreview(Gui& gui, Point position, int64_t frameZ, int64_t buttonZ) {

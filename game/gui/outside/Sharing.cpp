@@ -13,7 +13,7 @@ void pushPostToFBTimeline(Gui& gui) {
                                 : fmt::format("I have just completed level {}", key::highestLevel.asInt());
   showShareSheet(
       {fmt::format("\nHello!\n\n{}. Can you beat that? Try it out! \n \n{}", boast, settings::shareLink()),
-       gui.video.img});
+       levelPicture(gui)});
 }
 
 void pushFacebook(Gui&) {

@@ -148,7 +148,7 @@ TEST_F(WinningTest, AKillIsPicturedAndShared) {
   options.blind = false;
   start();
   gui().setIAllKills(1);
-  EXPECT_EQ(framesUntil([] { return state().video.img.has_value(); }), 15);
+  EXPECT_EQ(framesUntil([] { return state().video.videoPreviewSprite != nullptr; }), 15);
   win();
   wait(2);
   EXPECT_TRUE(state().video.videoPreviewSprite->visible());

@@ -86,6 +86,28 @@ TEST_F(RenderTextureTest, ChildrenShowOnlyThroughTheAutomaticDraw) {
   EXPECT_THAT(pixelAt({210, 85}), IsColor(0, 255, 0));
 }
 
+TEST_F(RenderTextureTest, StartsTransparentWhateverTheScissorKeeps) {
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 4, 4);
+  const Image image = CCRenderTexture::renderTextureWithWidth(100, 50)->newCGImage();
+  EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST));
+  glDisable(GL_SCISSOR_TEST);
+  for (const auto& [x, y] : {std::pair(1, 1), {150, 20}, {199, 99}}) {
+    EXPECT_THAT(colorAt(image, x, y), IsColor(0, 0, 0));
+    EXPECT_EQ(colorAt(image, x, y).a, 0);
+  }
+}
+
+TEST_F(RenderTextureTest, CopiesTheFramebufferUpright) {
+  add(redBar());
+  runFrames();
+  CCRenderTexture* target = CCRenderTexture::renderTextureWithWidth(100, 50, kCCTexture2DPixelFormat_RGB565);
+  target->copyFromFramebuffer();
+  const Image image = target->newCGImage();
+  EXPECT_THAT(colorAt(image, 100, 95), IsColor(0, 0, 0, 8));
+  EXPECT_THAT(colorAt(image, 100, 5), IsColor(255, 0, 0, 8));
+}
+
 TEST_F(RenderTextureTest, AnEmptySizeIsHarmlessAndAnImpossibleOneRefused) {
   CCRenderTexture* empty = add(CCRenderTexture::renderTextureWithWidth(0, 10));
   empty->clear(1, 1, 1, 1);
