@@ -25,18 +25,10 @@ ScrollingScreen* liveScrollingScreen() {
 void wireScreens() {
   routes() = {};
   ScrollingScreen::setFinder(liveScrollingScreen);
-
-  // The menu.
   routes().menuScene = MenuScene::sceneWithState;
-
-  // The map.
   routes().mapScene = MapScene::scene;
-
-  // The lobby and its start gift.
   routes().lobbyScene = dailyChallengeScene::scene;
   routes().startGift = dailyRewardedGift::newDailyRewardedGift;
-
-  // The level.
   routes().levelScene = gameEngine::sceneWithState;
   routes().tutorialHint = gameTutorial::createGameTutorial;
   static LevelTileMapHost tileMapHost;

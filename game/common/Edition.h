@@ -38,6 +38,8 @@ bool isInFirstTutorial();
 /// In edition 2 this level is a tower with the wizard at its top.
 inline constexpr int wizardLevel = 64;
 
+/// The A/B variant that every launch leaves in the save, so that it is the one the screens see.
+inline constexpr int standardVariant = 1;
 /// The A/B variant without lives, boosts and shops.
 inline constexpr int plainVariant = 3;
 

@@ -26,10 +26,6 @@ CCSprite* frameSprite(std::string_view frameName) {
 
 CCSprite* fileSprite(std::string_view file) { return orBlank(CCSprite::spriteWithFile(file)); }
 
-CCSprite* optionalFrameSprite(std::string_view frameName) {
-  return frames().findSpriteFrame(frameName) ? frameSprite(frameName) : CCSprite::node();
-}
-
 void showFrame(CCSprite& sprite, std::string_view frameName) {
   if (CCSpriteFrame* frame = frames().spriteFrameByName(frameName)) sprite.setDisplayFrame(frame);
 }

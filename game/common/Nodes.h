@@ -23,8 +23,6 @@ class CCSprite;
 /// Never null: a picture that does not load is reported, and gives a blank sprite.
 CCSprite* frameSprite(std::string_view frameName);
 CCSprite* fileSprite(std::string_view file);
-/// For a frame that some edition asks for without having it: blank, and not reported.
-CCSprite* optionalFrameSprite(std::string_view frameName);
 
 /// The sprite keeps its picture when the frame is not loaded.
 void showFrame(CCSprite& sprite, std::string_view frameName);

@@ -4,6 +4,7 @@
 
 #include "game/common/Boosts.h"
 #include "game/common/Costumes.h"
+#include "game/common/Edition.h"
 #include "game/common/Keys.h"
 #include "game/shell/FirstRun.h"
 #include "game/shell/GameSettings.h"
@@ -50,7 +51,7 @@ void countLevels() {
 
 /// What once differed between groups of players is now the same for all.
 void fixSwitches() {
-  key::variant.set(1);
+  key::variant.set(standardVariant);
   key::availableHearts.set(10);
   setAll({key::test, key::newVersionPrototype}, false);
   setAll({key::nativeAdsEnabled, key::gemUpdate}, true);

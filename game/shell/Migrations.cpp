@@ -74,7 +74,7 @@ void chooseVariant() {
   const bool isNew = !key::iCloud.exists();
   setAll({key::newUser5, key::newAdKeys}, isNew ? "TRUE" : "FALSE");
   if (isNew) {
-    key::variant.set(1);
+    key::variant.set(standardVariant);
   } else if (!key::mapLevelAnimation.exists()) {
     key::variant.set(plainVariant);
     key::newUser4.set("FALSE");

@@ -60,6 +60,7 @@ public:
   void enableAdsBreak();
   void disableAds();
   void destroyBanner();
+  /// Loads an interstitial once the ad network is up, unless one is held or the placement is capped.
   void loadInterstitialsZUL();
   void startInterstitial();
   /// Null while none is held.
@@ -111,8 +112,8 @@ private:
   RunLoop::TimerId timer = 0;  ///< Counts the minutes played.
   Subscription _authenticationObserver;
   Lifetime _lifetime;
-  bool Werbung = false;   ///< Ads are on.
-  bool erstellt = false;  ///< The one-time part of the set-up has run.
+  bool Werbung = false;   ///< "Advertising": ads are on.
+  bool erstellt = false;  ///< "Made": the one-time part of the set-up has run.
   bool BannerViewHidden = false;
   bool adNetworkFinished = false;
   bool adNetworkRewardedFinished = false;

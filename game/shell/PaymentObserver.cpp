@@ -15,7 +15,6 @@
 namespace tib {
 namespace {
 
-constexpr SaveKey hasPurchased{"hasPurchased"};
 constexpr double secondsBetweenTries = 1;
 
 bool levelCanBeSkipped() {
@@ -24,8 +23,8 @@ bool levelCanBeSkipped() {
 }
 
 void logFirstPurchase() {
-  if (hasPurchased.asBool()) return;
-  hasPurchased.set(true);
+  if (key::hasPurchased.asBool()) return;
+  key::hasPurchased.set(true);
   logAnalyticsEvent("join_group", {{"group_id", std::to_string(key::gameOverTracking.asInt())}});
 }
 

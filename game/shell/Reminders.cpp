@@ -2,6 +2,7 @@
 
 #include "game/common/Edition.h"
 #include "game/common/Keys.h"
+#include "game/common/Lives.h"
 #include "game/shell/MyNavigationController.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
@@ -11,7 +12,8 @@
 namespace tib {
 namespace {
 
-constexpr int64_t secondsPerLife = 1800;
+// The longest refill, in every edition.
+constexpr int64_t secondsPerLife = int64_t{longestRefillMinutes} * 60;
 constexpr int64_t secondsPerSpin = 86400;
 constexpr int shortestDelay = 30;
 
@@ -59,6 +61,7 @@ void cancelReminders() {
 
 void scheduleReminders() {
   cancelReminders();
+  // Calls to come back, a little before two days, a week and twenty days have passed.
   remind("localNotiTimeA", 172100);
   remind("localNotiTimeB", 604100);
   remind("localNotiTimeA", 1727300);

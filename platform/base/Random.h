@@ -18,8 +18,6 @@ public:
   int below(int bound) { return bound > 0 ? static_cast<int>(next() % static_cast<uint32_t>(bound)) : 0; }
   /// 0 to 1, both included.
   float unit() { return static_cast<float>(next() / double{UINT32_MAX}); }
-  /// −1 to 1, both included.
-  float signedUnit() { return unit() * 2 - 1; }
 
 private:
   uint64_t _state;

@@ -19,6 +19,19 @@ std::string encoded(const std::vector<uint32_t>& cells) {
 
 }  // namespace
 
+std::string tmxHead(int columns, int rows, const TmxTileSet& tileSet, int scale) {
+  const int tile = tileSet.tilePoints * scale;
+  const int gap = tileSet.gap * scale;
+  return fmt::format(
+      R"(<?xml version="1.0" encoding="UTF-8"?>
+<map version="1.0" orientation="orthogonal" width="{0}" height="{1}" tilewidth="{2}" tileheight="{2}">
+ <tileset firstgid="1" name="{3}" tilewidth="{2}" tileheight="{2}" margin="{4}" spacing="{5}">
+  <image source="{6}" width="{7}" height="{7}"/>
+ </tileset>
+)",
+      columns, rows, tile, tileSet.name, gap, 2 * gap, tileSet.image, tileSet.tilesAcross * (tile + 2 * gap));
+}
+
 std::string tmxLayer(const std::string& name, int columns, const std::vector<uint32_t>& cells) {
   return fmt::format(R"( <layer name="{}" width="{}" height="{}">
   <data encoding="base64" compression="zlib">{}</data>

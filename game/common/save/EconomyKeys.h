@@ -13,6 +13,7 @@ inline constexpr SaveKey gemUpdateText{"GemUpdateText"};
 inline constexpr SaveKey coinStart{"coinStart"};
 inline constexpr SaveKey currentReward{"currentReward"};
 inline constexpr SaveKey totalMoney{"totalMoney"};
+inline constexpr SaveKey hasPurchased{"hasPurchased"};  ///< Analytics hears of the first purchase only.
 
 // Lives.
 inline constexpr SaveKey lives{"iHerzLifes"};                 ///< Decimal text.

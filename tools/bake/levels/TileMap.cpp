@@ -5,14 +5,6 @@
 #include "tools/bake/Tmx.h"
 
 namespace tib::bake {
-namespace {
-
-constexpr int tilePoints = 27;
-constexpr int tileSetSide = 18;
-// Each tile of a tile set is framed by a copy of its edge, so that filtering shows no seam.
-constexpr int tileGap = 1;
-
-}  // namespace
 
 uint32_t TileMap::at(const std::string& layer, int x, int y) const {
   const auto cells = _layers.find(layer);
@@ -25,16 +17,12 @@ void TileMap::set(const std::string& layer, int x, int y, uint32_t gid) {
 }
 
 std::string TileMap::tmx(int look, int scale) const {
-  std::string text = fmt::format(
-      R"(<?xml version="1.0" encoding="UTF-8"?>
-<map version="1.0" orientation="orthogonal" width="{0}" height="{1}" tilewidth="{2}" tileheight="{2}">
- <tileset firstgid="1" name="TileMap" tilewidth="{2}" tileheight="{2}" margin="{3}" spacing="{4}">
-  <image source="TileMap_{5}.png" width="{6}" height="{6}"/>
- </tileset>
-)",
-      _columns, _rows, tilePoints * scale, tileGap * scale, 2 * tileGap * scale, look,
-      tileSetSide * (tilePoints + 2 * tileGap) * scale);
-
+  const TmxTileSet tileSet{.name = "TileMap",
+                           .image = fmt::format("TileMap_{}.png", look),
+                           .tilePoints = 27,
+                           .tilesAcross = 18,
+                           .gap = 1};
+  std::string text = tmxHead(_columns, _rows, tileSet, scale);
   if (!remark.empty()) text += fmt::format(" <!-- {} -->\n", remark);
 
   // The joining of daily parts takes "Info" as the end of a part, so it comes last.

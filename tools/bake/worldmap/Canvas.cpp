@@ -9,9 +9,8 @@
 namespace tib::bake::worldmap {
 namespace {
 
-constexpr int tilePoints = 32;
-constexpr int tileSetSide = 32;
-constexpr int tileGap = 1;
+const TmxTileSet tileSet{
+    .name = "WorldMap", .image = "WorldMapTiles.png", .tilePoints = 32, .tilesAcross = 32, .gap = 1};
 
 // From the bottom up. The game hides the last three itself.
 constexpr const char* layerOrder[] = {"BG2",  "Water",   "BG",         "Main",   "Pfad",        "Bridge",
@@ -53,15 +52,7 @@ void Canvas::put(const Stamp& stamp, Cell topLeft) {
 }
 
 std::string Canvas::tmx(int scale) const {
-  std::string text = fmt::format(
-      R"(<?xml version="1.0" encoding="UTF-8"?>
-<map version="1.0" orientation="orthogonal" width="{0}" height="{1}" tilewidth="{2}" tileheight="{2}">
- <tileset firstgid="1" name="WorldMap" tilewidth="{2}" tileheight="{2}" margin="{3}" spacing="{4}">
-  <image source="WorldMapTiles.png" width="{5}" height="{5}"/>
- </tileset>
-)",
-      columns, rows, tilePoints * scale, tileGap * scale, 2 * tileGap * scale,
-      tileSetSide * (tilePoints + 2 * tileGap) * scale);
+  std::string text = tmxHead(columns, rows, tileSet, scale);
   const Grid<uint32_t> empty;
   for (const char* name : layerOrder) {
     const auto layer = layers.find(name);

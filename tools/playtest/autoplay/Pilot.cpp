@@ -14,8 +14,7 @@ constexpr int duskHighJump = 14;
 constexpr int fullJump = 30;
 
 bool isHarmless(const CCSprite& item) {
-  constexpr int firstDefeatedKind = 30;
-  return !item.visible() || item.Type >= firstDefeatedKind ||
+  return !item.visible() || item.Type >= kind::onItsBack ||
          isOneOf(item.Type, kind::inert, kind::puff, kind::cannon, kind::plunger);
 }
 
