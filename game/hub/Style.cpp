@@ -39,7 +39,7 @@ Style lobbyStyle(const Edition& edition, const Layout& layout) {
           .cutsSurplusLives = false,
           .refillsPineCones = !isPlain,
           .spinsCoin = !isPlain,
-          .opensCoinShop = key::variant.asInt() == 1,
+          .opensCoinShop = key::variant.asInt() == standardVariant,
           .keepsDroppedRefresh = false,
           .giftPlacement = "Tour_Scene",
           .giftInset = lobbyGiftInset(edition, layout),

@@ -2,6 +2,7 @@
 
 #include "engine/core/actions/Storyboard.h"
 #include "game/common/Nodes.h"
+#include "game/common/Performance.h"
 #include "game/gui/gameGUI.h"
 #include "game/level/effects/Clouds.h"
 #include "game/level/effects/Debris.h"
@@ -64,7 +65,7 @@ void stepWorld(Level& level) {
     Gewonnen(level);
     if (level.hints.tutorialPause == 0 && !level.outcome.Gewonnen_) moveItems(level);
   }
-  if (level.layout.Performance >= 2) Wolken(level);
+  if (level.layout.Performance >= performance::middle) Wolken(level);
 }
 
 // A hint or a death may pause the level at any step, so each asks anew.

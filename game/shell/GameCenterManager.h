@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/common/Performance.h"
 #include "platform/base/Ref.h"
 #include "platform/services/Leaderboards.h"
 
@@ -24,15 +25,6 @@ public:
 protected:
   ~GameCenterManagerDelegate() = default;
 };
-
-/// The classes of `GameCenterManager::Performance()`. The numbers are no order of speed.
-namespace performance {
-inline constexpr int weak = 1;
-inline constexpr int middle = 2;
-inline constexpr int strong = 3;
-inline constexpr int veryStrong = 4;
-inline constexpr int slowest = 5;
-}  // namespace performance
 
 /// Reports scores and achievements, and knows the device's performance class.
 class GameCenterManager : public Object {

@@ -2,6 +2,7 @@
 #include "engine/world/tilemap/CCTMXTiledMap.h"
 #include "game/common/Keys.h"
 #include "game/common/Nodes.h"
+#include "game/common/Performance.h"
 #include "game/gui/gameGUI.h"
 #include "game/level/build/Steps.h"
 #include "game/level/rules/Revival.h"
@@ -48,7 +49,8 @@ void startPlainVariant(Level& level) {
 
   if (level.run.levelType == look::sky) return;
   shiftBy(*level.backdrop.BG_1, {-0.017 * shift.x * 480 / level.layout.ScreenWidth, 0});
-  if (level.layout.Performance != 1) level.backdrop.shiftNear({-0.1 * shift.x, -0.27 * shift.y});
+  if (level.layout.Performance != performance::weak)
+    level.backdrop.shiftNear({-0.1 * shift.x, -0.27 * shift.y});
 }
 
 /// On the map.

@@ -2,6 +2,7 @@
 #include "engine/render/sprites/CCSpriteBatchNode.h"
 #include "engine/world/tilemap/CCTMXTiledMap.h"
 #include "game/common/Nodes.h"
+#include "game/common/Performance.h"
 #include "game/level/build/Steps.h"
 #include "game/level/objects/gameWater.h"
 
@@ -90,7 +91,7 @@ void paintWaterBody(const Site& site, int furtherCells, int depth, int64_t shade
     addBand(colours.middle, depth, 1, -3);
   }
   addBand(colours.top, 1, 1, -3);
-  if (site.performance() < 3) return;
+  if (site.performance() < performance::strong) return;
   addBand(lowerShade, depth / 2.0 + 3, depth / 2.0 + 2, shadeZ);
   addBand(upperShade, 1, 1, shadeZ);
 }

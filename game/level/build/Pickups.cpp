@@ -2,6 +2,7 @@
 #include "engine/render/sprites/CCSpriteBatchNode.h"
 #include "engine/world/tilemap/CCTMXTiledMap.h"
 #include "game/common/Nodes.h"
+#include "game/common/Performance.h"
 #include "game/gui/gameGUI.h"
 #include "game/level/build/Steps.h"
 #include "game/level/effects/AnimationSteps.h"
@@ -44,7 +45,7 @@ void tintUnderWater(const Site& site, CCSprite& pickup) {
 }
 
 void rockSoon(const Site& site, CCSprite& pickup, float tilt) {
-  if (site.performance() >= 3) pickup.setRotation(tilt);
+  if (site.performance() >= performance::strong) pickup.setRotation(tilt);
   bobSoon(site, pickup);
 }
 
@@ -232,7 +233,7 @@ CCSprite* wrapInBubble(CCSprite& pickup, float scale, uint8_t opacity, Point pos
 }
 
 void bobSoon(const Site& site, CCSprite& pickup) {
-  if (site.performance() < 3) return;
+  if (site.performance() < performance::strong) return;
   const auto start = [&pickup, tileFactor = site.tf(), dusk = site.dusk()] {
     effektBockerl(pickup, tileFactor, dusk);
   };

@@ -3,6 +3,7 @@
 #include "engine/render/sprites/CCSpriteBatchNode.h"
 #include "engine/world/tilemap/CCTMXTiledMap.h"
 #include "game/common/Nodes.h"
+#include "game/common/Performance.h"
 #include "game/level/build/Steps.h"
 #include "game/level/objects/gameDecoration.h"
 #include "platform/base/Random.h"
@@ -79,7 +80,9 @@ void placeDecoration(const Site& site) {
 
   const bool isPlant = (site.info >= mark::shrubA && site.info <= mark::shrubC) ||
                        (site.info >= mark::flowerA && site.info <= mark::flowerC);
-  if (!isPlant || site.edition.is(1) || (site.performance() == 3 && site.terrain.TowerLevel)) return;
+  if (!isPlant || site.edition.is(1) ||
+      (site.performance() == performance::strong && site.terrain.TowerLevel))
+    return;
   gameDecoration* plant = gameDecoration::createGameDecoration(site.info, site.look(), site.item);
   site.level.objects.BushArray.addObject(
       place(*site.terrain.Level_1, plant, site.at(0.5, -1) - Point(0, 1), -2));

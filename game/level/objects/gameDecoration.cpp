@@ -3,6 +3,7 @@
 #include "engine/core/actions/Storyboard.h"
 #include "game/common/Keys.h"
 #include "game/common/Nodes.h"
+#include "game/common/Performance.h"
 #include "game/level/state/Kinds.h"
 #include "game/level/state/ObjectList.h"
 #include "game/shell/GameCenterManager.h"
@@ -50,7 +51,7 @@ bool gameDecoration::initWithType(Gid type, uint32_t levelType, Gid slopedGid) {
   Performance = GameCenterManager::sharedGameKitHelper()->Performance();
   decorationType = type;
   levelTypeGlobal = levelType;
-  if (Performance != 1) {
+  if (Performance != performance::weak) {
     if (type == mark::tree) buildTree();
     if (isOneOf(type, mark::bushA, mark::bushB)) buildBush();
     if (isOneOf(type, mark::shrubA, mark::shrubB, mark::shrubC)) buildShrub(slopedGid);
@@ -85,7 +86,7 @@ void gameDecoration::buildTree() {
 void gameDecoration::addTreePart(int part) {
   const bool isPalm = levelTypeGlobal == look::desert;
   const TreePart& shape = isPalm ? palmLeaves[part] : _edition.is(2) ? secondEditionCrown[part] : crown[part];
-  const bool sways = Performance >= 3;
+  const bool sways = Performance >= performance::strong;
   CCSprite* sprite = frameSprite(fmt::format("Deko_{}.png", trunkPicture + 1 + part));
   sprite->setScale(shape.scale);
   place(*this, sprite, shape.position * tileSize, sways ? 0 : -1);
@@ -96,7 +97,8 @@ void gameDecoration::addTreePart(int part) {
 void gameDecoration::buildBush() {
   CCSprite* bush = addPlant(decorationType == mark::bushA ? 1 : 2);
   if (_edition.is(2)) bush->setPosition({-0.2 * tileSize, 0});
-  if (Performance < 3 || isOneOf(levelTypeGlobal, look::castle, look::water, look::iceCave)) return;
+  if (Performance < performance::strong || isOneOf(levelTypeGlobal, look::castle, look::water, look::iceCave))
+    return;
   if (_edition.dusk() && levelTypeGlobal != look::sky) return;
 
   bush->setSkewX(-4);
@@ -115,7 +117,7 @@ void gameDecoration::buildShrub(Gid slopedGid) {
 bool gameDecoration::shrubSways() const {
   const bool inSwamp = levelTypeGlobal == look::swamp;
   if (_edition.dusk() && inSwamp) return decorationType != mark::shrubA;
-  if (Performance < 3 || (decorationType == mark::shrubC && !inSwamp)) return false;
+  if (Performance < performance::strong || (decorationType == mark::shrubC && !inSwamp)) return false;
   if (_edition.dusk()) return isOneOf(levelTypeGlobal, look::desert, look::sky);
   return !isOneOf(levelTypeGlobal, look::desert, look::cave, look::sky, look::iceCave);
 }
@@ -123,7 +125,8 @@ bool gameDecoration::shrubSways() const {
 void gameDecoration::buildFlower(Gid slopedGid) {
   if (_edition.dusk() && levelTypeGlobal != look::water) return;
   CCSprite* flower = addPlant(5 + static_cast<int>(decorationType - mark::flowerA));
-  if (Performance >= 3 && !_edition.dusk() && !isOneOf(levelTypeGlobal, look::castle, look::sky)) {
+  if (Performance >= performance::strong && !_edition.dusk() &&
+      !isOneOf(levelTypeGlobal, look::castle, look::sky)) {
     leanAndSway(*flower, 7.5f);
   }
   fitToSlope(*flower, slopedGid);

@@ -7,6 +7,7 @@
 #include "engine/world/tilemap/CCTMXTiledMap.h"
 #include "game/common/Keys.h"
 #include "game/common/Nodes.h"
+#include "game/common/Performance.h"
 #include "game/gui/gameGUI.h"
 #include "game/level/hero/Motion.h"
 #include "game/level/objects/gameTutorial.h"
@@ -88,7 +89,7 @@ void moveToArena(Level& level) {
   shiftBy(*level.objects.Rainbow, shift);
   shiftBy(*level.objects.EndRainbow, {-850 * tf, shift.y});
   level.backdrop.BG_1->setPosition(designPointToScreen({240, 160}));
-  if (level.layout.Performance != 1 && level.run.levelType != look::sky)
+  if (level.layout.Performance != performance::weak && level.run.levelType != look::sky)
     level.backdrop.shiftNear({shift.x / 10, 0});
 }
 

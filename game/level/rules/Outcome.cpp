@@ -4,6 +4,7 @@
 #include "engine/world/sound/SimpleAudioEngine.h"
 #include "game/common/Keys.h"
 #include "game/common/Nodes.h"
+#include "game/common/Performance.h"
 #include "game/common/Sounds.h"
 #include "game/gui/gameGUI.h"
 #include "game/level/effects/HeroAnimation.h"
@@ -115,7 +116,7 @@ void stayDead(Level& level) {
     stopLevel(level);
     logProgress("stop Player Action! 2");
     if (!level.edition.dusk()) level.hero.Player->stopAllActions();
-    if (!level.edition.dusk() && level.layout.Performance != 4) hopOffScreen(level);
+    if (!level.edition.dusk() && level.layout.Performance != performance::veryStrong) hopOffScreen(level);
     if (isDailyRun(level)) showBanners(false);
   }
   if (!level.hero.isDead || level.hero.Zustand != pose::dead) poseDead(level);

@@ -4,6 +4,7 @@
 #include "engine/core/nodes/CCLayer.h"
 #include "engine/render/sprites/CCSpriteBatchNode.h"
 #include "game/common/Nodes.h"
+#include "game/common/Performance.h"
 #include "game/level/state/World.h"
 #include "platform/base/Random.h"
 
@@ -130,7 +131,7 @@ void buildBackdrop(World& world) {
   const bool dusk = world.edition.dusk();
   const bool hasClouds =
       dusk ? look == look::desert : isOneOf(look, look::meadow, look::snow, look::desert, look::sky);
-  if (hasClouds && world.layout.Performance > 2) addClouds(world);
+  if (hasClouds && world.layout.Performance > performance::middle) addClouds(world);
   if (!dusk) addWallDecor(world);
   for (int i = 0; dusk && !hasClouds && i < 30; ++i) addSpeck(world);
 }

@@ -6,6 +6,7 @@
 #include "engine/world/sound/SimpleAudioEngine.h"
 #include "game/common/Keys.h"
 #include "game/common/Nodes.h"
+#include "game/common/Performance.h"
 #include "game/common/Routes.h"
 #include "game/common/Sounds.h"
 #include "game/gui/gameGUI.h"
@@ -68,7 +69,7 @@ LevelLayout measureDevice() {
                                                                           : 30.0f);
   layout.ip5Offset = truncated((layout.ScreenWidth - 480 * layout.tileFactor) * 0.25);
   layout.Performance = GameCenterManager::sharedGameKitHelper()->Performance();
-  layout.Retina = layout.Performance != 5 &&
+  layout.Retina = layout.Performance != performance::slowest &&
                   (layout.isTablet || CCDirectorIOS::sharedDirector()->enableRetinaDisplay(true));
   return layout;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/common/Performance.h"
 #include "game/gui/gameGUI.h"
 #include "game/level/state/Level.h"
 #include "game/level/view/Companions.h"
@@ -135,7 +136,7 @@ void moveBackgrounds(World& world, Point offset) {
   const Edition edition = world.edition;
   const uint32_t look = world.run.levelType;
   if (look != look::sky) shiftFarBackground(world, offset.x);
-  if (world.layout.Performance == 1) return;
+  if (world.layout.Performance == performance::weak) return;
   if (look == look::sky && edition.is(2)) return rollNearBackground(world.backdrop, 0.35 * offset.y);
 
   if (!edition.dusk() && isOneOf(look, look::castle, look::cave, look::swamp, look::iceCave)) offset.y = 0;

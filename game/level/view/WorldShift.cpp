@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/world/tilemap/CCTMXTiledMap.h"
+#include "game/common/Performance.h"
 #include "game/level/state/World.h"
 
 namespace tib {
@@ -43,7 +44,7 @@ void scrollSideways(World& world, double offset) {
     scrollClouds(world, offset);
   }
   if (look != look::sky) shiftFarBackground(world, offset);
-  if (world.layout.Performance != 1 && (look != look::sky || dusk))
+  if (world.layout.Performance != performance::weak && (look != look::sky || dusk))
     world.backdrop.shiftNear({offset * (world.edition.is(1) ? 0.0375 : 0.15), 0});
 }
 

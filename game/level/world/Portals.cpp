@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/core/nodes/CCLayer.h"
+#include "game/common/Performance.h"
 #include "game/common/Sounds.h"
 #include "game/gui/gameGUI.h"
 #include "game/level/hero/Pose.h"
@@ -86,7 +87,7 @@ void carrySideways(Level& level, double distance) {
   if (level.run.levelType != look::sky) shiftFarBackground(level, -distance);
   if (level.edition.dusk()) {
     settleCamera(level, 61);
-  } else if (level.layout.Performance != 1) {
+  } else if (level.layout.Performance != performance::weak) {
     level.backdrop.shiftNear({-distance * (level.edition.is(1) ? 0.04 : 0.19), 0});
   }
 }
