@@ -6,6 +6,7 @@
 #include "game/gui/gameGUI.h"
 #include "game/level/build/Steps.h"
 #include "game/level/rules/Revival.h"
+#include "game/level/rules/Rewind.h"
 #include "game/level/view/Camera.h"
 #include "platform/base/Random.h"
 
@@ -125,10 +126,7 @@ void closeConstruction(Level& level) {
   level.run.isPlainVariant() ? startPlainVariant(level) : makeFlagPole(level);
   if (hasFlag) resumeAtFlag(level);
 
-  level.rewind.timeBackArray[0] = {.levelPoint = level.terrain.scroll(),
-                                   .playerPoint = level.hero.position(),
-                                   .timeBackAvailable = true,
-                                   .TibScale = level.hero.Player->scaleX()};
+  markTrailStart(level);
   if (level.edition.dusk()) {
     for (CCSprite& item : level.objects.itemArray) shiftBy(item, level.layout.scaled(0, 0.5));
   }

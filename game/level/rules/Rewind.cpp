@@ -241,6 +241,13 @@ void playBack(Level& level) {
 
 }  // namespace
 
+void markTrailStart(Level& level) {
+  level.rewind.timeBackArray[0] = {.levelPoint = level.terrain.scroll(),
+                                   .playerPoint = level.hero.position(),
+                                   .timeBackAvailable = true,
+                                   .TibScale = level.hero.Player->scaleX()};
+}
+
 void buytimeBack(Level& level) {
   logProgress("Buy time Back");
   revive(level.hero);

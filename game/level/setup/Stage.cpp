@@ -11,6 +11,7 @@
 #include "game/gui/gameGUI.h"
 #include "game/level/gameEngine.h"
 #include "game/level/rules/Boosts.h"
+#include "game/level/rules/Rewind.h"
 #include "game/level/view/Camera.h"
 #include "game/level/view/WorldShift.h"
 
@@ -202,6 +203,8 @@ void resumeAtBossFight(Level& level) {
   scrollSideways(level, toView);
   shiftBy(hero, {toView, 0});
   settleCamera(level, 150);
+  // A rewind that runs out of trail brings him back here, not to the far start of the level.
+  markTrailStart(level);
 
   CCSprite* pole = level.checkpoints.mapFlagPole;
   if (!pole) return;

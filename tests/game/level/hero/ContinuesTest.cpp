@@ -98,6 +98,24 @@ TEST_F(Continues, ARewindThatRunsOutOfTrailIsStillCompleted) {
   expectHeRuns();
 }
 
+TEST_F(Continues, ARestartAtTheBossRewindsToTheBossNotToTheLevelStart) {
+  for (const std::string_view edition : {"2", "3", "duskvale"}) {
+    SCOPED_TRACE(edition);
+    use(edition);
+    start(onFloor({".    @" + std::string(80, ' ') + "F"}, 120),
+          {.keys = {{key::gems, 500}, {key::firstDeath, 1}}});
+    set({{key::bossFight, true}});
+    showScene([] { return routes().levelScene({.level = 1}); });
+    framesUntil([] { return !gui().Intro(); });
+    land();
+    const Point restart = heroOnMap();
+    ASSERT_GT(restart.x, 60 * tile);
+    act([] { gameEngine::sharedInstance()->GameOver(); });
+    EXPECT_LT(rewind(), 31);
+    EXPECT_NEAR(heroOnMap().x, restart.x, 2);
+  }
+}
+
 TEST_F(Continues, AFullTrailKeepsTheStartAndTheNewestRecords) {
   startBeforePit("1");
   Rewind& trail = level().rewind;
