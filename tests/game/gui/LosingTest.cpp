@@ -141,12 +141,14 @@ TEST_F(LosingTest, HeartLivesAreSpentOnlyWhenTheRunIsReallyOver) {
     bool offersContinue;
     const char* livesLeft;
     bool isLastLife;
+    /// On the panel, before the new count drops in.
+    const char* shownBefore;
   };
   const Case cases[] = {
-      {"1", "5", 10, false, true, "4", false},       {"1", "1", 10, false, false, "0", true},
-      {"1", "1", 3, false, false, "1", false},       {"1", "0", 10, false, false, "0", true},
-      {"1", "1", 10, true, false, "1", false},       {"2", "2", 10, false, true, "1", false},
-      {"duskvale", "0", 3, false, true, "0", false}, {"duskvale", "1", 3, true, true, "1", false},
+      {"1", "5", 10, false, true, "4", false, "05"},       {"1", "1", 10, false, false, "0", true, "01"},
+      {"1", "1", 3, false, false, "1", false, "01"},       {"1", "0", 10, false, false, "0", true, "00"},
+      {"1", "1", 10, true, false, "1", false, "01"},       {"2", "2", 10, false, true, "1", false, "02"},
+      {"duskvale", "0", 3, false, true, "0", false, "00"}, {"duskvale", "1", 3, true, true, "1", false, "01"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(fmt::format("edition {}, lives {}, progress {}", c.edition, c.lives, c.progress));
@@ -167,6 +169,8 @@ TEST_F(LosingTest, HeartLivesAreSpentOnlyWhenTheRunIsReallyOver) {
     EXPECT_EQ(key::lives.value(), Value(c.livesLeft));
     EXPECT_EQ(state().course.totalGameOver, c.isLastLife);
     EXPECT_EQ(static_cast<bool>(state().lost.BuyExtraLifeMenu), c.isLastLife);
+    EXPECT_EQ(state().shared.LifeGOFont->string(), c.shownBefore);
+    EXPECT_EQ(state().lost.heartBrokeLeft->visible(), std::string_view(c.livesLeft) != c.lives);
     EXPECT_FALSE(key::livesRefillStart.exists());
   }
 }
@@ -191,6 +195,10 @@ TEST_F(LosingTest, ATournamentAllowsOneContinueAndCostsLeaguePoints) {
   die();
   EXPECT_FALSE(state().offer.timeBackMenu);
   EXPECT_EQ(key::newEloPoints.asInt(), -15);
+  // With no offer to refuse and lives to spare, the loss costs none, and the panel says so.
+  EXPECT_EQ(key::lives.value(), Value("5"));
+  EXPECT_EQ(state().shared.LifeGOFont->string(), "05");
+  EXPECT_FALSE(state().lost.heartBrokeLeft->visible());
 }
 
 TEST_F(LosingTest, AContinueTakesDownTheResultOfALostRace) {
