@@ -121,7 +121,7 @@ void addHeading(Gui& gui, bool isLastLife) {
       {shared.backGOHead, shared.LevelGOFont, shared.WorldGOFont, gui.lost.GameOverWelt, gui.lost.FontMinus});
 }
 
-void addBreakingHeart(Gui& gui) {
+void addBreakingHeart(Gui& gui, bool lostALife) {
   Gui::FinalPanel& lost = gui.lost;
   const Point spot = gui.fromCentre(-85, -3);
   lost.heartFull = gui.add(fileSprite("heartFull.png"), spot, 9);
@@ -130,14 +130,16 @@ void addBreakingHeart(Gui& gui) {
   lost.heartFull->runAction(sequence(delay(2.0), fadeTo(1.0, 30)));
   lost.heartBrokeLeft = gui.add(heartHalf(gui, -1, 3.0, 355), spot, 9);
   lost.heartBrokeRight = gui.add(heartHalf(gui, 1, 3.0, 355), spot, 9);
+  // The crack is still heard.
+  setVisible({lost.heartBrokeLeft, lost.heartBrokeRight}, lostALife);
   appear({lost.heartBrokeLeft, lost.heartBrokeRight}, 2.0, 1.0);
 }
 
 /// The old count blinks away, and the new one drops into its place.
-void addLivesCount(Gui& gui, int lives) {
+void addLivesCount(Gui& gui, int lives, bool lostALife) {
   CCLabelBMFont& before = *gui.shared.LifeGOFont;
-  const bool wasCharged = livesAreCharged(gui) && !(gui.dusk() && lives == 10);
-  before.setString(fmt::format("{:02}", wasCharged ? lives + 1 : lives));
+  // Only a loss that took a heart life shows the count falling.
+  before.setString(fmt::format("{:02}", lostALife ? lives + 1 : lives));
   before.setPosition(gui.onPanel(45, 142));
   before.setScale(1.1f);
   before.setVisible(true);
@@ -210,7 +212,7 @@ void pointAtRestart(Gui& gui) {
 
 }  // namespace
 
-void buildFinalPanel(Gui& gui, int lives) {
+void buildFinalPanel(Gui& gui, int lives, bool lostALife) {
   const Gui::Shared& shared = gui.shared;
   const bool isLastLife = lives == 0 && !gui.dusk();
   fadeBossBar(gui, false);
@@ -220,9 +222,9 @@ void buildFinalPanel(Gui& gui, int lives) {
   addTitle(gui);
   placeButtons(gui, lives);
   addHeading(gui, isLastLife);
-  addBreakingHeart(gui);
+  addBreakingHeart(gui, lostALife);
   showPurseOnPanel(gui);
-  addLivesCount(gui, lives);
+  addLivesCount(gui, lives, lostALife);
   addLivesHead(gui);
 
   if (adsAreOn()) makeRoomForBanner(gui, lives);

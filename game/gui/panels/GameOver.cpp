@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/world/sound/SimpleAudioEngine.h"
 #include "game/gui/Saving.h"
 #include "game/gui/Widgets.h"
@@ -49,7 +51,7 @@ void recordLoss(Gui& gui) {
   if (gui.run.boostUsedElo) showTexture(*gui.shared.minusHeartMain, "-10LE.png");
 }
 
-void endForGood(Gui& gui, int lives) {
+void endForGood(Gui& gui, int lives, bool lostALife) {
   if (!gui.run.dailyChallengeAvailable) setVisible({gui.shared.minusHeart, gui.shared.minusHeartMain}, false);
   gui.display.progressBack->stopAllActions();
   gui.display.progressBack->runAction(fadeTo(0.65, 0));
@@ -65,7 +67,7 @@ void endForGood(Gui& gui, int lives) {
   gui.course.totalGameOver = isLastLife && !gui.run.speedLevelVar;
   audio().stopBackgroundMusic();
   shell().calculateAchievements();
-  buildFinalPanel(gui, lives);
+  buildFinalPanel(gui, lives, lostALife);
 
   if (gui.dusk()) {
     gui.counters.iHerz = 1;
@@ -148,14 +150,15 @@ void gameOver(Gui& gui) {
   gui.display.progressHide->setIsEnabled(false);
 
   const bool wasRefused = gui.offer.timeBackpopup;
-  const int lives = key::lives.asInt() < 2 || wasRefused ? chargeLife(gui) : key::lives.asInt();
+  const int before = std::max(key::lives.asInt(), 0);
+  const int lives = before < 2 || wasRefused ? chargeLife(gui) : before;
   if (wasRefused) {
     fadeOutOffer(gui.offer);
-    return endForGood(gui, lives);
+    return endForGood(gui, lives, lives < before);
   }
   playEffect("GameOver.caf");
   addGameOverBack(gui);
-  if (!offersContinue(gui, lives)) return endForGood(gui, lives);
+  if (!offersContinue(gui, lives)) return endForGood(gui, lives, lives < before);
   gui.offer.timeBackpopup = true;
   timeBackGameOver(gui);
 }

@@ -46,7 +46,8 @@ void giveTwoHearts(Gui& gui);
 
 // FinalPanel.cpp
 
-void buildFinalPanel(Gui& gui, int lives);
+/// `lostALife` when this loss took one of the heart lives, of which `lives` are left.
+void buildFinalPanel(Gui& gui, int lives, bool lostALife);
 
 // ContinuePopup.cpp
 

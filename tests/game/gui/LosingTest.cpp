@@ -7,6 +7,9 @@ namespace {
 
 class LosingTest : public GuiTest {
 protected:
+  /// A level that a player at progress 3 can have reached, so that its save keeps the progress.
+  static constexpr int beginnersLevel = 3;
+
   void dieAndPress(std::string_view action) {
     die();
     wait(2);
@@ -129,12 +132,73 @@ TEST_F(LosingTest, DuskvaleGivesTheFirstBubbleAndSellsNoneAfterGivingUp) {
   EXPECT_FALSE(isLive("pushPlayOnForward"));
 }
 
+TEST_F(LosingTest, HeartLivesAreSpentOnlyWhenTheRunIsReallyOver) {
+  struct Case {
+    const char* edition;
+    const char* lives;
+    int progress;
+    bool unlimited;
+    bool offersContinue;
+    const char* livesLeft;
+    bool isLastLife;
+    /// On the panel, before the new count drops in.
+    const char* shownBefore;
+  };
+  const Case cases[] = {
+      {"1", "5", 10, false, true, "4", false, "05"},       {"1", "1", 10, false, false, "0", true, "01"},
+      {"1", "1", 3, false, false, "1", false, "01"},       {"1", "0", 10, false, false, "0", true, "00"},
+      {"1", "1", 10, true, false, "1", false, "01"},       {"2", "2", 10, false, true, "1", false, "02"},
+      {"duskvale", "0", 3, false, true, "0", false, "00"}, {"duskvale", "1", 3, true, true, "1", false, "01"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("edition {}, lives {}, progress {}", c.edition, c.lives, c.progress));
+    use(c.edition);
+    start({{key::lives, c.lives},
+           {key::highestLevel, c.progress},
+           {key::unlimitedHearts, c.unlimited},
+           {key::availableHearts, 7},
+           {key::livesRefillStart, Value()}},
+          beginnersLevel);
+    die();
+    ASSERT_EQ(static_cast<bool>(state().offer.timeBackMenu), c.offersContinue);
+    if (c.offersContinue) {
+      EXPECT_EQ(key::lives.value(), Value(c.lives)) << "the offer itself costs nothing";
+      wait(4);
+      press("pushGiveUp");
+    }
+    EXPECT_EQ(key::lives.value(), Value(c.livesLeft));
+    EXPECT_EQ(state().course.totalGameOver, c.isLastLife);
+    EXPECT_EQ(static_cast<bool>(state().lost.BuyExtraLifeMenu), c.isLastLife);
+    EXPECT_EQ(state().shared.LifeGOFont->string(), c.shownBefore);
+    EXPECT_EQ(state().lost.heartBrokeLeft->visible(), std::string_view(c.livesLeft) != c.lives);
+    EXPECT_FALSE(key::livesRefillStart.exists());
+  }
+}
+
+TEST_F(LosingTest, TheRefillClockStartsOneBelowTheMost) {
+  // Whether or not the loss cost anything.
+  for (const int progress : {10, 3}) {
+    start({{key::lives, progress > 4 ? "10" : "9"},
+           {key::highestLevel, progress},
+           {key::availableHearts, 10},
+           {key::livesRefillStart, Value()}},
+          beginnersLevel);
+    dieAndPress("pushGiveUp");
+    EXPECT_EQ(key::lives.value(), Value("9"));
+    EXPECT_TRUE(key::livesRefillStart.exists());
+  }
+}
+
 TEST_F(LosingTest, ATournamentAllowsOneContinueAndCostsLeaguePoints) {
   start({}, 9, RunKind::daily);
   dieAndPress("pushPlayOn");
   die();
   EXPECT_FALSE(state().offer.timeBackMenu);
   EXPECT_EQ(key::newEloPoints.asInt(), -15);
+  // With no offer to refuse and lives to spare, the loss costs none, and the panel says so.
+  EXPECT_EQ(key::lives.value(), Value("5"));
+  EXPECT_EQ(state().shared.LifeGOFont->string(), "05");
+  EXPECT_FALSE(state().lost.heartBrokeLeft->visible());
 }
 
 TEST_F(LosingTest, AContinueTakesDownTheResultOfALostRace) {

@@ -130,6 +130,7 @@ TEST_F(PlaytestTest, FailureNamesItsLineAndEndsTheRun) {
        "line 2: no live button has the action \"pushHidden\"; there are: pushCount"},
       {"launch\npick pushCount -1\npick pushCount 3", "line 3: no live button has the action \"pushCount\""},
       {"launch\nanswer pushCount", "line 2: no sheet is open"},
+      {"launch\nhit", "line 2: no level is running"},
       {"service mail buys", "line 1: there is no \"mail buys\""},
       {"set faulty bool true\nlaunch\npress pushMissingFile", "line 3: absent.png did not load"},
       {"set faulty bool true\nlaunch\npress pushBadGL", "line 3: OpenGL error 0x0500"},

@@ -2,6 +2,7 @@
 
 #include "game/gui/gameGUI.h"
 #include "game/level/gameEngine.h"
+#include "game/level/rules/Hit.h"
 #include "tools/playtest/Command.h"
 
 namespace tib {
@@ -18,7 +19,15 @@ void printHero(Playtest& playtest, const Arguments&) {
   playtest.print(hero.dump());
 }
 
-const CommandTable commands = {{"print hero", "", printHero}};
+/// As an enemy's touch, even while the hero is shielded: the quick way to a lost run.
+void hitHero(Playtest&, const Arguments&) {
+  gameEngine* engine = gameEngine::sharedInstance();
+  if (!engine) Playtest::fail("no level is running");
+  engine->level().hero.powers.immortal = 0;
+  Getroffen(engine->level());
+}
+
+const CommandTable commands = {{"print hero", "", printHero}, {"hit", "", hitHero}};
 
 }  // namespace
 }  // namespace tib
