@@ -1,3 +1,4 @@
+#include "game/common/Popups.h"
 #include "game/map/Paths.h"
 #include "tests/game/map/MapTest.h"
 
@@ -221,6 +222,9 @@ TEST_F(LandTest, AStorySignsComicCanBeClosedInEveryEdition) {
     world().setPosition(centredOn(map(), levelButton(803).position()));
     press("pushStory");
     EXPECT_FALSE(isLive("pushLocate"));
+    // The shop would open under the comic.
+    press("pushCoin");
+    EXPECT_FALSE(OpenCoinShop::sharedInstance());
     for (int page = 0; page < 40 && map().overlays.storyPop; ++page) {
       wait(1);
       isLive("pushContinue") ? press("pushContinue")
