@@ -108,7 +108,8 @@ void MapScene::calculateSchatz() { showPresent(*this); }
 void MapScene::changeCharacter() { showTexture(*markers.playersHead, headPicture()); }
 
 void MapScene::pushCoin() {
-  if (!edition.dusk() || !overlays.storyPop) Hub::pushCoin();
+  // The shop would open under the comic, which stands higher.
+  if (!overlays.storyPop) Hub::pushCoin();
 }
 
 void MapScene::pushRedChar() {

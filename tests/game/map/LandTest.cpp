@@ -1,3 +1,4 @@
+#include "game/common/Popups.h"
 #include "game/map/Paths.h"
 #include "tests/game/map/MapTest.h"
 
@@ -144,6 +145,60 @@ TEST_F(LandTest, DuskvalesSecretLevelOpensWithItsRoute) {
   EXPECT_TRUE(key::alternativeLevel.asBool());
 }
 
+TEST_F(LandTest, APotCountIsMeasuredAgainstTheLastVisit) {
+  // `full` levels with all three pots, and one more with `last`.
+  const auto codes = [](int full, int last) {
+    ValueArray stored(full, 3);
+    stored.emplace_back(last);
+    stored.resize(320, 0);
+    return stored;
+  };
+  const Entries noLessons = {{key::tutLevelA, 0},
+                             {key::tutLevelB, 0},
+                             {key::tutLevelC, 0},
+                             {key::tutLevelD, 0},
+                             {key::tutLevelE, 0}};
+  const auto visit = [&](std::string_view edition, int level, Entries entries) {
+    entries.insert(entries.end(), noLessons.begin(), noLessons.end());
+    use(edition);
+    open(level, entries);
+  };
+  const auto worlds = [](std::initializer_list<int> first) {
+    ValueArray stored(first.begin(), first.end());
+    stored.resize(35, 0);
+    return stored;
+  };
+
+  // A world whose last pot was found celebrates only after an older level was replayed, and only once.
+  for (const auto& [replayed, celebrated] : {std::pair{"5", 1}, {"20", 0}}) {
+    visit("3", 20,
+          {{key::potCodes, codes(10, 0)}, {key::potsPerWorld, worlds({27})}, {key::selectedLevel, replayed}});
+    EXPECT_EQ(map().progress.allPotsCollected, celebrated) << replayed;
+    EXPECT_EQ(key::potsPerWorld.intAt(0), 30);
+  }
+  visit("3", 20,
+        {{key::potCodes, codes(10, 0)}, {key::potsPerWorld, worlds({30})}, {key::selectedLevel, "5"}});
+  EXPECT_EQ(map().progress.allPotsCollected, 0);
+  // A world whose bonus level was entered keeps its mark, and hides a completion found before it.
+  visit("3", 20,
+        {{key::potCodes, codes(10, 0)}, {key::potsPerWorld, worlds({27, 31})}, {key::selectedLevel, "5"}});
+  EXPECT_EQ(map().progress.allPotsCollected, 0);
+  EXPECT_EQ(key::potsPerWorld.intAt(1), 31);
+
+  // Crossing two costume prices since the last visit announces both.
+  visit("1", 96, {{key::potCodes, codes(76, 2)}, {key::savedPots, 95}, {key::characterInfoUpdate, 0}});
+  EXPECT_EQ(map().progress.currentPotsVar, 230);
+  EXPECT_EQ(key::characterInfoUpdate.asInt(), 2);
+  EXPECT_EQ(key::savedPots.asInt(), 230);
+
+  // The tournament opens once, and only in the edition that has it.
+  for (const std::string_view edition : everyEdition) {
+    visit(edition, 20, {{key::potCodes, codes(8, 1)}, {key::potsUnlockedTournament, 20}});
+    EXPECT_EQ(map().league.tournamentUnlockedPopup != nullptr, edition == "1") << edition;
+    EXPECT_EQ(key::potsUnlockedTournament.asInt(), 25) << edition;
+  }
+}
+
 TEST_F(LandTest, ADamagedSaveStillGivesAPlayableMap) {
   for (const std::string_view edition : everyEdition) {
     use(edition);
@@ -167,6 +222,9 @@ TEST_F(LandTest, AStorySignsComicCanBeClosedInEveryEdition) {
     world().setPosition(centredOn(map(), levelButton(803).position()));
     press("pushStory");
     EXPECT_FALSE(isLive("pushLocate"));
+    // The shop would open under the comic.
+    press("pushCoin");
+    EXPECT_FALSE(OpenCoinShop::sharedInstance());
     for (int page = 0; page < 40 && map().overlays.storyPop; ++page) {
       wait(1);
       isLive("pushContinue") ? press("pushContinue")
