@@ -10,12 +10,16 @@ class Monkey : public Scenario, public testing::WithParamInterface<int> {
 protected:
   void SetUp() override {
     options.seed = 1000 * fromEnvironment("TIB_MONKEY_SEED", 0) + GetParam();
-    use(everyEdition[GetParam() % 4], Device::all()[GetParam() / 4 % Device::all().size()].name);
+    const std::string_view edition = everyEdition[GetParam() % 4];
+    const std::string_view device = Device::all()[GetParam() / 4 % Device::all().size()].name;
+    use(edition, device);
+    RecordProperty("edition", std::string(edition));
+    RecordProperty("device", std::string(device));
   }
 
   void romp(int frames) {
     for (; frames > 0; frames -= 500) {
-      run("monkey 500");
+      monkey(500);
       ASSERT_GE(wallet::balance(), 0);
       ASSERT_GE(key::lives.asInt(), 0);
     }
@@ -23,20 +27,25 @@ protected:
   }
 };
 
-// Every edition on every device, from a new, a half-played and a finished save.
+// Every edition on every device, from a new, a half-played and a finished save: one past the last level.
 using FromAnySave = Monkey;
 INSTANTIATE_TEST_SUITE_P(, FromAnySave, testing::Range(0, 4 * 6 * 3));
 
 TEST_P(FromAnySave, BreaksNothing) {
-  const int progress = std::array{0, 37, 96}[GetParam() / 24];
+  const int progress = std::array{0, 37, 97}[GetParam() / 24];
   Random random(options.seed);
   launch(progress == 0 ? Entries() : progressTo(progress));
-  set({{key::adsEnabled, random.below(2)}, {key::brindlemas, random.below(2) == 0}});
-  if (random.below(3) == 0) {
+  const int ads = random.below(2);
+  set({{key::adsEnabled, ads}, {key::brindlemas, random.below(2) == 0}});
+  const bool isTroubled = random.below(3) == 0;
+  if (isTroubled) {
     for (const char* trouble : {"store fails", "ads fails", "leaderboards off", "recorder off", "mail off"})
       run(fmt::format("service {}", trouble));
     if (random.below(2) == 0) run("service network off");
   }
+  RecordProperty("save", progress);
+  RecordProperty("ads", ads);
+  RecordProperty("servicesFail", isTroubled);
   romp(fromEnvironment("TIB_MONKEY_FRAMES", 3000));
 }
 
@@ -64,7 +73,7 @@ TEST_P(FromASpoiledSave, FindsAPlayableGame) {
   launch();
   wait(2);
   showScene(routes().mapScene);
-  run(fmt::format("monkey {}", fromEnvironment("TIB_MONKEY_FRAMES", 1500)));
+  monkey(fromEnvironment("TIB_MONKEY_FRAMES", 1500));
   expectAWayOut();
 }
 
