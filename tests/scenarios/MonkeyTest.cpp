@@ -2,6 +2,7 @@
 #include "platform/host/Device.h"
 #include "platform/storage/SaveStore.h"
 #include "tests/scenarios/Scenario.h"
+#include "tools/playtest/Buttons.h"
 
 namespace tib {
 namespace {
@@ -75,6 +76,16 @@ TEST_P(FromASpoiledSave, FindsAPlayableGame) {
   showScene(routes().mapScene);
   monkey(fromEnvironment("TIB_MONKEY_FRAMES", 1500));
   expectAWayOut();
+
+  // And a level still plays, once the last scene has settled and any sheet has been answered.
+  wait(2);
+  for (int sheet = 0; sheet < 5 && showsSheet(); ++sheet) answer(liveButtons().front().name);
+  run("level 2");
+  const double start = heroOnMap().x;
+  hold(Control::right);
+  frames(60);
+  release(Control::right);
+  EXPECT_GT(heroOnMap().x, start + 50);
 }
 
 }  // namespace
