@@ -22,6 +22,8 @@ int refillSecondsElapsed() {
 }
 
 int unlimitedSecondsLeft() {
+  // A clock set back puts the start ahead of now. The day then runs from now, and never lasts longer.
+  if (key::unlimitedHeartsStart.secondsSince() < 0) key::unlimitedHeartsStart.setToNow();
   const int left = truncated(24 * secondsPerHour - std::trunc(key::unlimitedHeartsStart.secondsSince()));
   if (left <= 0) key::unlimitedHearts.set(false);
   return left;
