@@ -47,6 +47,8 @@ void renewMissions(Lobby& lobby) {
 }  // namespace
 
 void enterPeriod(Lobby& lobby) {
+  // A clock set back puts the start ahead of now. The period then runs from now, and keeps its missions.
+  if (key::resetTime.value().asDate() && key::resetTime.secondsSince() < 0) key::resetTime.setToNow();
   const double elapsed = key::resetTime.value().asDate() ? key::resetTime.secondsSince() : periodSeconds;
   lobby.period.timeToReset = truncated(periodSeconds - std::trunc(elapsed));
   if (lobby.period.timeToReset <= 0) beginPeriod(lobby.period);

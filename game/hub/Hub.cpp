@@ -43,6 +43,13 @@ int readHighestLevel(const Edition& edition, int tutorialStep) {
   return 1;
 }
 
+/// Where the map was last shown, from 0 to one past the last level. Anything else is no place the map can
+/// have been, and is taken as the level reached, as though the map had last been shown there.
+int readMapLevel(int levelReached) {
+  const int level = key::mapLevelAnimation.asInt();
+  return level >= 0 && level <= key::maxLevels.asInt() + 1 ? level : levelReached;
+}
+
 void loadSheets(const Edition& edition) {
   CCDirector::sharedDirector()->purgeCachedData();
   CCTextureCache::sharedTextureCache()->removeUnusedTextures();
@@ -87,8 +94,8 @@ bool Hub::initWithStyle(Style (*styleFor)(const Edition&, const Layout&), SaveKe
 
   internetAvailable = internetIsReachable();
   gemUpdate = wallet::usesGems();
-  mapLevel = key::mapLevelAnimation.asInt();
   iLevel = readHighestLevel(edition, tutorialVar);
+  mapLevel = readMapLevel(iLevel);
   iHerz = slot(1).hearts.asInt();
   counter.iCoins = wallet::balance();
   lives.unlimited = key::unlimitedHearts.asBool();

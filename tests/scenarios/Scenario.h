@@ -23,12 +23,25 @@ protected:
             {key::leaguePoints, 9 * level}};
   }
 
+  /// Random play, counted: a long soak reports the frames that it ran.
+  void monkey(int frames) {
+    run(fmt::format("monkey {}", frames));
+    monkeyFrames += frames;
+  }
+
   /// Random play gets out of every screen before long.
   void expectAWayOut() {
     const Ref<CCScene> stuckIn = &runningScene();
-    for (int round = 0; round < 300 && &runningScene() == stuckIn; ++round) run("monkey 100");
+    for (int round = 0; round < 300 && &runningScene() == stuckIn; ++round) monkey(100);
     EXPECT_NE(&runningScene(), stuckIn) << sceneName() << " cannot be left: " << run("print buttons");
   }
+
+  void TearDown() override {
+    if (monkeyFrames > 0) RecordProperty("monkeyFrames", monkeyFrames);
+    LevelTest::TearDown();
+  }
+
+  int monkeyFrames = 0;
 };
 
 }  // namespace tib

@@ -141,5 +141,14 @@ TEST_F(MissionsTest, APeriodThatEndedElsewhereIsRenewedOnEntry) {
   }
 }
 
+TEST_F(MissionsTest, AClockSetBackKeepsTheMissionsAndCountsDownOnePeriodAtMost) {
+  prepare();
+  set({{key::resetTime, Date::now() + 5e8}, {progressKey(beetles), 5}});
+  enter();
+  EXPECT_EQ(clock(), "10:00:00");
+  EXPECT_EQ(progressKey(beetles).asInt(), 5);
+  EXPECT_NEAR(Date::now() - *key::resetTime.value().asDate(), 0, 1);
+}
+
 }  // namespace
 }  // namespace tib

@@ -24,6 +24,15 @@ TEST_F(ArrivalTest, TheHeadJumpsToTheNewLevelAndItsPreviewFollows) {
   EXPECT_TRUE(key::duskvalePromotionUp.exists());
 }
 
+TEST_F(ArrivalTest, AnImpossibleLastPlaceCountsAsAPlainReturn) {
+  for (const Value& lastPlace : {Value("2147483647"), Value(-5)}) {
+    use("1");
+    openAndSettle(20, {{key::mapLevelAnimation, lastPlace}});
+    EXPECT_EQ(map().mapLevel, 20);
+    EXPECT_EQ(map().markers.playersHead->position(), levelButton(20).position());
+  }
+}
+
 TEST_F(ArrivalTest, OnASaturdayTheDealComesFirst) {
   options.now = "2026-01-10T12:00:00";
   arriveAt(7);

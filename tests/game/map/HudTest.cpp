@@ -52,6 +52,13 @@ TEST_F(HudTest, TheClocksRunOut) {
   wait(3.2);
   EXPECT_FALSE(key::unlimitedHearts.asBool());
   EXPECT_EQ(clock(), "");
+
+  // A clock set back gives no more than the day that was bought.
+  set({{key::unlimitedHearts, true}, {key::unlimitedHeartsStart, Date::now() + 3e7}});
+  enter();
+  wait(0.6);
+  EXPECT_THAT(texts<CCLabelTTF>(map().lives.heartTimeLeftLabel), ElementsAre("∞", "24h"));
+  EXPECT_TRUE(key::unlimitedHearts.asBool());
 }
 
 TEST_F(HudTest, UnlimitedLivesLastADayFromNowAtMost) {
