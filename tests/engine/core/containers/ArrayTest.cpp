@@ -114,6 +114,39 @@ TEST_F(ArrayTest, CallsOutsideTheSlotsAreRefused) {
   EXPECT_EQ(errors, 10);
 }
 
+/// Notes whom it meets, by rank; -1 for nobody.
+class Greeter : public Probe {
+public:
+  void greet(Probe* other) {
+    met.push_back(other ? other->rank : -1);
+    if (onGreet) onGreet();
+  }
+
+  std::vector<int> met;
+  std::function<void()> onGreet;
+};
+
+TEST_F(ArrayTest, CallsReachEachObjectInOrderIncludingOnesAddedOnTheWay) {
+  std::vector<Ref<Greeter>> greeters;
+  for (int rank = 1; rank <= 3; ++rank) {
+    greeters.push_back(allocate<Greeter>());
+    greeters.back()->rank = rank;
+  }
+  CCArray* array = CCArray::array();
+  array->addObject(greeters[0]);
+  array->addObject(greeters[1]);
+  greeters[0]->onGreet = [&] {
+    if (array->count() == 2) array->addObject(greeters[2]);
+  };
+  array->makeObjectsPerformSelector(SELECTOR(Greeter, greet), ranked(9));
+  array->makeObjectsPerformSelector(SELECTOR(Greeter, greet));
+  for (const Ref<Greeter>& greeter : greeters) EXPECT_THAT(greeter->met, ElementsAre(9, -1));
+
+  Ref<Greeter> host = allocate<Greeter>();
+  array->makeObjectPerformSelectorWithArrayObjects(host, SELECTOR(Greeter, greet));
+  EXPECT_THAT(host->met, ElementsAre(1, 2, 3));
+}
+
 TEST_F(ArrayTest, ARandomDrawOfOneTakesTheLastObject) {
   uint64_t seed = 0;
   while (Random(seed).unit() < 1) ++seed;

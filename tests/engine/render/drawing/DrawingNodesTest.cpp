@@ -9,6 +9,8 @@
 namespace tib {
 namespace {
 
+using testing::ElementsAre;
+
 class DrawingNodes : public EngineTest {
 protected:
   DrawingNodes() : EngineTest({.device = "phone-small", .depthFormat = GL_DEPTH24_STENCIL8_OES}) {}
@@ -105,6 +107,36 @@ TEST_F(DrawingNodes, ShapesAreRoundedAndBordered) {
   node->clear();
   runFrames();
   EXPECT_THAT(pixelAt({350, 150}), IsColor(0, 0, 0));
+}
+
+TEST_F(DrawingNodes, DotsAndSegmentsCarryTheirPlaceAcrossTheEdge) {
+  // x, y, then the place relative to the edge that the shader fades by.
+  using Vertex = std::array<float, 4>;
+  const auto verticesOf = [](const CCDrawNode& node) {
+    std::vector<Vertex> vertices;
+    for (const ccV2F_C4B_T2F& v : node.vertices())
+      vertices.push_back({v.vertices.x, v.vertices.y, v.texCoords.u, v.texCoords.v});
+    return vertices;
+  };
+  const ccColor4F green{0, 1, 0, 1};
+
+  CCDrawNode* dot = CCDrawNode::node();
+  dot->drawDot({0, 0}, 10, green);
+  EXPECT_THAT(verticesOf(*dot),
+              ElementsAre(Vertex{-10, -10, -1, -1}, Vertex{-10, 10, -1, 1}, Vertex{10, 10, 1, 1},
+                          Vertex{-10, -10, -1, -1}, Vertex{10, 10, 1, 1}, Vertex{10, -10, 1, -1}));
+
+  CCDrawNode* segment = CCDrawNode::node();
+  segment->drawSegmentFrom({0, 0}, {10, 0}, 2, green);
+  const Vertex headRight{12, -2, 1, -1}, headLeft{12, 2, 1, 1}, toRight{10, -2, 0, -1}, toLeft{10, 2, 0, 1},
+      fromRight{0, -2, 0, -1}, fromLeft{0, 2, 0, 1}, tailRight{-2, -2, -1, -1}, tailLeft{-2, 2, -1, 1};
+  EXPECT_THAT(
+      verticesOf(*segment),
+      ElementsAre(headRight, headLeft, toRight, toLeft, headLeft, toRight, toLeft, fromRight, toRight, toLeft,
+                  fromRight, fromLeft, tailRight, fromRight, fromLeft, tailRight, tailLeft, fromLeft));
+  for (const ccV2F_C4B_T2F& v : segment->vertices()) {
+    EXPECT_EQ(std::tuple(v.colors.r, v.colors.g, v.colors.b, v.colors.a), std::tuple(0, 255, 0, 255));
+  }
 }
 
 }  // namespace

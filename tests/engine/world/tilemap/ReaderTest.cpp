@@ -98,5 +98,24 @@ TEST_F(TileMapReader, TheMapHasItsVisibleLayersEachWithTheTilesetOfItsLargestGID
   EXPECT_EQ(map.contentSize(), Size(54, 81));
 }
 
+TEST_F(TileMapReader, LookupsAnswerTheFirstMatchOrNothing) {
+  const CCTMXTiledMap& map =
+      *mapOf("<objectgroup name='g'/><objectgroup name='g'/><objectgroup name='h'/>" + layerXml("L", 1, {1}));
+  ASSERT_EQ(map.objectGroups().size(), 3u);
+  EXPECT_EQ(map.objectGroupNamed("g"), map.objectGroups()[0].get());
+  EXPECT_EQ(map.objectGroupNamed("h"), map.objectGroups()[2].get());
+  EXPECT_EQ(map.objectGroupNamed("G"), nullptr);
+
+  CCTMXObjectGroup& group = *map.objectGroups()[1];
+  group.objects = {ValueMap{{"type", "door"}}, Value(), ValueMap{{"name", "door"}, {"x", "1"}},
+                   ValueMap{{"name", "door"}, {"x", "2"}}};
+  group.properties = ValueMap{{"colour", "red"}};
+  EXPECT_EQ(group.objectNamed("door")["x"], Value("1"));
+  EXPECT_TRUE(group.objectNamed("Door").isNull());
+  EXPECT_EQ(group.propertyNamed("colour"), Value("red"));
+  EXPECT_TRUE(group.propertyNamed("size").isNull());
+  EXPECT_TRUE(map.propertyNamed("size").isNull());
+}
+
 }  // namespace
 }  // namespace tib
