@@ -3,13 +3,16 @@
 #include <fmt/core.h>
 
 #include "engine/core/actions/Storyboard.h"
+#include "engine/core/director/CCDirector.h"
 #include "engine/render/labels/CCLabelBMFont.h"
 #include "engine/render/menus/CCMenu.h"
 #include "engine/render/menus/CCMenuItemSprite.h"
 #include "engine/render/sprites/CCSprite.h"
 #include "engine/render/sprites/CCSpriteFrameCache.h"
 #include "engine/render/textures/CCTextureCache.h"
+#include "platform/base/Memory.h"
 #include "platform/base/Random.h"
+#include "platform/base/RunLoop.h"
 
 namespace tib {
 namespace {
@@ -37,6 +40,13 @@ void showTexture(CCSprite& sprite, std::string_view file) {
 void loadSheet(std::string_view propertyList) { frames().addSpriteFramesWithFile(propertyList); }
 
 void unloadSheet(std::string_view propertyList) { frames().removeSpriteFramesFromFile(propertyList); }
+
+void purgeCachesOnceGone() {
+  RunLoop::main().post([] {
+    if (CCDirector* director = CCDirector::existingDirector()) director->purgeCachedData();
+    returnFreeMemory();
+  });
+}
 
 CCLabelBMFont* numberLabel(std::string_view text) {
   return CCLabelBMFont::labelWithString(text, "Jump_GUI_font.fnt");

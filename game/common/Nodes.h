@@ -32,6 +32,11 @@ void showTexture(CCSprite& sprite, std::string_view file);
 void loadSheet(std::string_view propertyList);
 void unloadSheet(std::string_view propertyList);
 
+/// For a screen that is being torn down: its nodes still hold their pictures while it runs its destructor,
+/// and are let go by the end of the turn, so the caches are purged on the next one, and the freed heap
+/// given back.
+void purgeCachesOnceGone();
+
 /// A label in the game's font of digits.
 CCLabelBMFont* numberLabel(std::string_view text);
 

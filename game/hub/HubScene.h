@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common/Nodes.h"
 #include "game/common/Screens.h"
 #include "game/hub/Boosters.h"
 #include "game/hub/Counter.h"
@@ -13,6 +14,8 @@ namespace tib::hub {
 template <class Screen>
 class HubScene : public Hub, public Screen {
 public:
+  ~HubScene() override { purgeCachesOnceGone(); }
+
   void updateCoins() override { hub::updateCoins(*this); }
   void pushCoin() override { Hub::pushCoin(); }
   void buyBoostA(int count) override { creditBoosters(*this, 0, count); }

@@ -3,6 +3,7 @@
 #include "engine/core/actions/Storyboard.h"
 #include "engine/core/director/CCDirector.h"
 #include "engine/core/nodes/CCScene.h"
+#include "game/common/Nodes.h"
 #include "game/level/Frame.h"
 #include "game/level/effects/Animation.h"
 #include "game/level/hero/Controls.h"
@@ -36,6 +37,7 @@ bool gameEngine::initWithState(const LevelRequest& request) {
 
 gameEngine::~gameEngine() {
   if (CCDirector* director = CCDirector::existingDirector()) director->purgeCachedData();
+  purgeCachesOnceGone();
 }
 
 void gameEngine::onEnter() {

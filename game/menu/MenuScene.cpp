@@ -5,6 +5,7 @@
 #include "engine/render/textures/CCTextureCache.h"
 #include "engine/world/sound/SimpleAudioEngine.h"
 #include "game/common/Keys.h"
+#include "game/common/Nodes.h"
 #include "game/common/Popups.h"
 #include "game/common/Sounds.h"
 #include "game/menu/title/Headline.h"
@@ -105,6 +106,7 @@ bool MenuScene::initWithState(int) {
 MenuScene::~MenuScene() {
   CCDirector::sharedDirector()->purgeCachedData();
   CCTextureCache::sharedTextureCache()->removeUnusedTextures();
+  purgeCachesOnceGone();
 }
 
 void MenuScene::addHeadline(CCNode& backdrop) {

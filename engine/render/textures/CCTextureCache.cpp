@@ -156,6 +156,12 @@ void CCTextureCache::removeTextureForKey(std::string_view key) {
   _textures.erase(std::string(key));
 }
 
+void CCTextureCache::forEachTexture(
+    const std::function<void(const std::string& key, const CCTexture2D& texture)>& visit) const {
+  const std::lock_guard lock(_mutex);
+  for (const auto& [key, texture] : _textures) visit(key, *texture);
+}
+
 void CCTextureCache::dumpCachedTextureInfo() const {
   const std::lock_guard lock(_mutex);
   uint64_t total = 0;

@@ -50,6 +50,9 @@ public:
   void removeTextureForKey(std::string_view key);
 
   void dumpCachedTextureInfo() const;
+  /// Calls `visit` with every key and its texture, in the order of the keys.
+  void forEachTexture(
+      const std::function<void(const std::string& key, const CCTexture2D& texture)>& visit) const;
 
 private:
   Ref<CCTexture2D> find(std::string_view key) const;

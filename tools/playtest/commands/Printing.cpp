@@ -9,6 +9,7 @@
 #include "engine/core/nodes/CCScene.h"
 #include "engine/render/labels/CCLabelProtocol.h"
 #include "engine/render/menus/CCMenuItem.h"
+#include "engine/render/textures/CCTextureCache.h"
 #include "platform/media/audio/AudioOutput.h"
 #include "platform/storage/SaveStore.h"
 #include "tools/playtest/Buttons.h"
@@ -106,10 +107,27 @@ Json stats(Playtest& playtest, const Arguments&) {
           {"objects", Object::liveCount()}};
 }
 
+/// What the texture cache holds: each picture's key, size in kilobytes, and how many besides the cache hold
+/// it.
+Json textures(Playtest& playtest, const Arguments&) {
+  playtest.requireLaunched();
+  Json list = Json::array();
+  CCTextureCache::sharedTextureCache()->forEachTexture([&](const std::string& key,
+                                                           const CCTexture2D& texture) {
+    const uint64_t bytes = texture.pixelsWide() * texture.pixelsHigh() * texture.bitsPerPixelForFormat() / 8;
+    list.push_back({{"key", key},
+                    {"kb", bytes / 1024},
+                    {"bpp", texture.bitsPerPixelForFormat()},
+                    {"holders", texture.retainCount() - 1}});
+  });
+  return list;
+}
+
 const CommandTable commands = {
-    {"print scene", "", print<scene>},     {"print tree", "", print<tree>},
-    {"print key", "KEY...", print<key>},   {"print sounds", "", print<sounds>},
-    {"print buttons", "", print<buttons>}, {"print stats", "", print<stats>},
+    {"print scene", "", print<scene>},       {"print tree", "", print<tree>},
+    {"print key", "KEY...", print<key>},     {"print sounds", "", print<sounds>},
+    {"print buttons", "", print<buttons>},   {"print stats", "", print<stats>},
+    {"print textures", "", print<textures>},
 };
 
 }  // namespace
