@@ -69,13 +69,23 @@ Figures measure(Playtest& playtest) {
           .framesPerSecond = pictures * 1000 / pacedMs};
 }
 
+/// Pot code 3 is all three pots: 19 levels' worth opens the tournament, whose notice has been seen, so that
+/// the lobby can be reached.
+const std::string everyPotOfTheFirstLevels = [] {
+  std::string codes = "3";
+  for (int level = 2; level < 20; ++level) codes += ",3";
+  return codes;
+}();
+
 /// Each stop is reached from the one before, as a player would, and settles before it is measured.
 const std::vector<std::pair<std::string, std::string>> stops = {
     {"title", "launch\nwait 6\ntap 284 100\nwait 2"},
     {"options", "press pushOption\nwait 2"},
     {"promotion",
      "press pushBack4\nwait 2\nset tutorialFinish bool true\nset tutorialVar int 0\nset 1tempLevel int 20\n"
-     "set coinStart int 100\npress pushPlay\nwait 9"},
+     "set GoldtoepfeArray ints " +
+         everyPotOfTheFirstLevels +
+         "\nset potsUnlockedTournament int 25\nset coinStart int 100\npress pushPlay\nwait 9"},
     {"level_popup", "press pushClose\nwait 3"},
     {"map", "press pushClosePopupDelay\nwait 3"},
     {"coin_shop", "press pushCoin\nwait 2"},
