@@ -15,7 +15,7 @@
 namespace tib::lobby {
 namespace {
 
-/// Even an empty bar shows a stub.
+/// Even an empty bar shows a sliver of its fill.
 float fillScale(int points) { return 0.15f + 0.85f * hub::tierProgress(points); }
 
 std::string rankPicture(int tier) { return fmt::format("medalRank_{}.png", tier); }
