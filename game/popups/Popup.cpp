@@ -18,6 +18,8 @@ CCMenuItemSprite* backdropButton(Object* target, Selector action, float scale, u
   return button;
 }
 
+Popup::~Popup() { purgeCachesOnceGone(); }
+
 bool Popup::initPopup(std::optional<SaveKey> openFlag) {
   if (!CCLayer::init()) return false;
   setModal(true);

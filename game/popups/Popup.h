@@ -18,6 +18,9 @@ namespace tib {
 /// by which the shell knows what is open, and the ways of coming and going. The opener adds it as a child.
 class Popup : public CCLayer {
 public:
+  /// Its pictures stay cached only as long as something on the screen shows them.
+  ~Popup() override;
+
   virtual void pushClosePopup() = 0;
   /// The backdrop's action, where a tap beside the frame does nothing.
   void pushClosePopupBig() {}

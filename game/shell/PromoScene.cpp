@@ -33,6 +33,8 @@ CCScene* sceneOf() {
 
 }  // namespace
 
+PromoLayer::~PromoLayer() { purgeCachesOnceGone(); }
+
 bool PromoLayer::initWithStoreButtonAt(double storeButtonY) {
   if (!CCLayer::init()) return false;
   hideBanner();

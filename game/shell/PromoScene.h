@@ -13,6 +13,9 @@ class CCSprite;
 /// A full-screen picture of another product, with a close and a store button. It is pushed, and pops itself.
 class PromoLayer : public CCLayer {
 public:
+  /// Its picture is the size of the screen, and is seldom seen again.
+  ~PromoLayer() override;
+
   virtual void pushClose();
   void pushDownload();
 

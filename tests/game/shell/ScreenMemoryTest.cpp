@@ -50,5 +50,16 @@ TEST_F(ScreenMemory, TheTitlesPicturesAreGoneOnTheMap) {
   EXPECT_FALSE(cached("Menu.png"));
 }
 
+TEST_F(ScreenMemory, AShopsPicturesAreGoneOnceItCloses) {
+  openMap();
+  run("press pushCoin");
+  wait(2);
+  ASSERT_TRUE(cached("popupCoinsB.png"));
+  run("press pushClosePopup");
+  wait(2);
+  EXPECT_FALSE(cached("popupCoinsB.png"));
+  EXPECT_TRUE(cached("WorldMapTiles.png"));
+}
+
 }  // namespace
 }  // namespace tib
