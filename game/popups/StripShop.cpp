@@ -4,6 +4,7 @@
 
 #include "engine/core/actions/Storyboard.h"
 #include "engine/core/director/CCDirector.h"
+#include "engine/render/shaders/FrameDamage.h"
 #include "game/popups/characterPopup.h"
 #include "game/popups/coinPopup.h"
 #include "platform/host/Device.h"
@@ -88,11 +89,10 @@ void StripShop::visit() {
   BlackBackColorButton->setOpacity(0);
 
   const Rect box = shopScissorBox(Device::current(), layout, edition.dusk(), wholeWindowInPixels());
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(static_cast<GLint>(box.origin.x), 0, static_cast<GLsizei>(box.size.width),
-            static_cast<GLsizei>(box.size.height));
+  frameDamage().clipTo({static_cast<int>(box.origin.x), 0, static_cast<int>(box.origin.x + box.size.width),
+                        static_cast<int>(box.size.height)});
   Popup::visit();
-  glDisable(GL_SCISSOR_TEST);
+  frameDamage().endClip();
   BlackBackColorButton->setOpacity(darkness);
 }
 

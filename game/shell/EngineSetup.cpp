@@ -1,8 +1,11 @@
 #include "game/shell/EngineSetup.h"
 
+#include <cstdlib>
+
 #include "engine/core/director/CCDirectorIOS.h"
 #include "engine/render/files/CCFileUtils.h"
 #include "engine/render/gl/CCGLView.h"
+#include "engine/render/shaders/FrameDamage.h"
 #include "engine/render/textures/CCTexture2D.h"
 
 namespace tib {
@@ -31,6 +34,9 @@ bool setUpEngine(Rect bounds, bool highResolution) {
   director->setDisplayStats(false);
   director->setAnimationInterval(animationInterval);
   director->setView(view);
+  // Most frames of a still screen change in a small part, and the rasteriser may be the processor. With
+  // TIB_FULL_FRAMES set every frame is drawn whole, for comparing pictures.
+  frameDamage().setEnabled(!std::getenv("TIB_FULL_FRAMES"));
   director->setProjection(CCDirectorProjection2D);
   if (highResolution) director->enableRetinaDisplay(true);
   setUpLoaders();

@@ -53,12 +53,12 @@ Figures measure(Playtest& playtest) {
   int pictures = 0;
   double pacedMs = 0;
   for (int frame = 0; frame < measuredFrames; ++frame) {
-    const unsigned long drawsAtStart = ccNumberOfDraws;
+    const unsigned framesAtStart = CCDirector::sharedDirector()->totalFrames();
     const Clock::time_point start = Clock::now();
     playtest.host().refresh();
     glFinish();
     milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    pictures += ccNumberOfDraws != drawsAtStart ? 1 : 0;
+    pictures += CCDirector::sharedDirector()->totalFrames() != framesAtStart ? 1 : 0;
     pacedMs += std::max(milliseconds.back(), 1000 * refreshPeriod);
   }
   return {.meanMs = std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0) / measuredFrames,

@@ -9,6 +9,7 @@
 #include "engine/render/files/CCFileUtils.h"
 #include "engine/render/gl/CCConfiguration.h"
 #include "engine/render/gl/CCGLView.h"
+#include "engine/render/shaders/FrameDamage.h"
 #include "engine/render/shaders/GLStateCache.h"
 #include "platform/host/Application.h"
 
@@ -62,20 +63,55 @@ void CCDirectorIOS::drawScene() {
   calculateDeltaTime();
   if (glView) GLContext::setCurrent(glView->context());
   if (!isPaused()) Ref<CCScheduler>(scheduler())->update(_dt);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (_nextScene) setNextScene();
   // A callback may have ended the director.
   if (!view()) return;
 
+  FrameDamage& damage = frameDamage();
+  // A multisampled picture is given up after every frame.
+  if (glView && glView->multiSampling()) damage.forgetPicture();
+  damage.beginFrame(frameSettings());
+  PixelBox box = damage.screen();
+  if (damage.worthSketching()) {
+    damage.beginSketch();
+    visitEverything();
+    box = damage.endSketch();
+  }
+  if (!box.empty()) drawInside(box);
+
+  ++_totalFrames;
+  openGLView()->swapBuffers();
+  if (displayStats()) calculateMPF();
+}
+
+void CCDirectorIOS::visitEverything() {
   ccMatrixStackPush();
   if (const Ref<CCScene> scene = runningScene()) scene->visit();
   if (const Ref<CCNode> node = notificationNode()) node->visit();
   if (displayStats()) showStats();
   ccMatrixStackPop();
+}
 
-  ++_totalFrames;
-  openGLView()->swapBuffers();
-  if (displayStats()) calculateMPF();
+void CCDirectorIOS::drawInside(const PixelBox& box) {
+  FrameDamage& damage = frameDamage();
+  const bool partial = box != damage.screen();
+  if (partial) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+  }
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  damage.beginDrawing(box);
+  visitEverything();
+  damage.endDrawing();
+  if (partial) glDisable(GL_SCISSOR_TEST);
+}
+
+uint64_t CCDirectorIOS::frameSettings() const {
+  std::array<float, 6> settings{};
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, settings.data());
+  settings[4] = static_cast<float>(_winSizeInPixels.width);
+  settings[5] = static_cast<float>(_winSizeInPixels.height);
+  return digestOf(std::span(settings), displayStats() ? 1 : 0);
 }
 
 void CCDirectorIOS::end() {
@@ -86,6 +122,7 @@ void CCDirectorIOS::end() {
 void CCDirectorIOS::setView(View* newView) {
   if (view() && newView != view()) openGLView()->setTouchDelegate(nullptr);
   CCDirector::setView(newView);
+  frameDamage().forgetPicture();
   if (!newView) return;
   _winSizeInPixels = _winSizeInPoints * ccContentScaleFactor;
   if (ccContentScaleFactor != 1) updateContentScaleFactor();
@@ -94,6 +131,7 @@ void CCDirectorIOS::setView(View* newView) {
 }
 
 void CCDirectorIOS::reshapeProjection(Size) {
+  frameDamage().forgetPicture();
   _winSizeInPoints = view() ? view()->bounds().size : Size();
   _winSizeInPixels = _winSizeInPoints * ccContentScaleFactor;
   setProjection(_projection);

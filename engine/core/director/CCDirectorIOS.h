@@ -4,6 +4,8 @@
 
 namespace tib {
 
+struct PixelBox;
+
 /// The director on a touch device: it draws the frame, builds the projections and owns the touch dispatcher.
 class CCDirectorIOS : public CCDirector {
 public:
@@ -39,6 +41,11 @@ public:
   unsigned preferredScreenEdgesDeferringSystemGestures() const override { return screenEdgesAll; }
 
 private:
+  void visitEverything();
+  /// Draws the frame again within `box`, over the last picture.
+  void drawInside(const PixelBox& box);
+  /// Digests what decides every pixel besides the draws.
+  uint64_t frameSettings() const;
   void updateContentScaleFactor();
   void build2DProjection();
   void build3DProjection();

@@ -1,6 +1,7 @@
 #include "engine/core/nodes/CCLayerColor.h"
 
 #include "engine/core/director/CCDirector.h"
+#include "engine/render/shaders/FrameDamage.h"
 #include "engine/render/shaders/NodeProgram.h"
 #include "platform/host/GL.h"
 
@@ -59,6 +60,10 @@ void CCLayerColor::draw() {
   glVertexAttribPointer(kCCVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, 0, _squareVertices.data());
   glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_FLOAT, GL_FALSE, 0, _squareColors.data());
   glCacheBlendFunc(_blendFunc);
+  const uint64_t contents = digestOf(std::span(_squareColors), digestOf(std::span(_squareVertices)));
+  if (!frameDamage().noteDraw(contents,
+                              {_squareVertices.data(), _squareVertices.size(), sizeof _squareVertices[0], 2}))
+    return;
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   ++ccNumberOfDraws;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/director/CCDirector.h"
 #include "engine/core/math/Directions.h"
 #include "engine/core/support/ColorBytes.h"
+#include "engine/render/shaders/FrameDamage.h"
 #include "engine/render/shaders/NodeProgram.h"
 #include "platform/host/GL.h"
 
@@ -142,6 +143,9 @@ void CCDrawNode::render() {
     glBindBuffer(GL_ARRAY_BUFFER, 0);
   }
   glCacheBindVertexArray(_vao);
+  if (!frameDamage().noteDraw(digestOf(vertices()),
+                              {_buffer.data(), _buffer.size(), sizeof(ccV2F_C4B_T2F), 2}))
+    return;
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_buffer.size()));
   ++ccNumberOfDraws;
   reportGLError("-[CCDrawNode render]");

@@ -7,6 +7,7 @@
 #include "engine/core/math/PointMath.h"
 #include "engine/render/shaders/CCGLProgram.h"
 #include "engine/render/shaders/CCShaderCache.h"
+#include "engine/render/shaders/FrameDamage.h"
 #include "engine/render/shaders/GLStateCache.h"
 #include "engine/render/sprites/CCSprite.h"
 #include "engine/render/textures/CCTexture2D.h"
@@ -30,7 +31,10 @@ std::pair<double, double> barSpan(double middle, double changeRate, float share)
   return {low, high};
 }
 
-void drawArrays(GLenum mode, int first, int count) {
+void drawArrays(std::span<const ccV2F_C4B_T2F> vertices, GLenum mode, int first, int count) {
+  const auto drawn = vertices.subspan(static_cast<size_t>(first), static_cast<size_t>(count));
+  if (!frameDamage().noteDraw(digestOf(drawn, mode), {drawn.data(), drawn.size(), sizeof(ccV2F_C4B_T2F), 2}))
+    return;
   glDrawArrays(mode, first, count);
   ++ccNumberOfDraws;
 }
@@ -199,8 +203,9 @@ void CCProgressTimer::draw() {
   glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.texCoords);
   glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.colors);
 
-  if (_type == ProgressType::radial) return drawArrays(GL_TRIANGLE_FAN, 0, vertexDataCount());
-  for (int strip = 0; strip < vertexDataCount(); strip += 4) drawArrays(GL_TRIANGLE_STRIP, strip, 4);
+  if (_type == ProgressType::radial) return drawArrays(_vertexData, GL_TRIANGLE_FAN, 0, vertexDataCount());
+  for (int strip = 0; strip < vertexDataCount(); strip += 4)
+    drawArrays(_vertexData, GL_TRIANGLE_STRIP, strip, 4);
 }
 
 }  // namespace tib

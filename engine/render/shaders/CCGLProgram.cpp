@@ -8,6 +8,7 @@
 #include "engine/core/math/MatrixStack.h"
 #include "engine/core/support/EngineLog.h"
 #include "engine/render/files/CCFileUtils.h"
+#include "engine/render/shaders/FrameDamage.h"
 #include "engine/render/shaders/GLStateCache.h"
 #include "platform/base/Exception.h"
 #include "platform/base/Random.h"
@@ -160,7 +161,18 @@ std::optional<std::string> CCGLProgram::programLog() const {
   return logForOpenGLObject(_program, glGetProgramiv, glGetProgramInfoLog);
 }
 
-void CCGLProgram::use() { glCacheUseProgram(_program); }
+void CCGLProgram::use() {
+  glCacheUseProgram(_program);
+  frameDamage().useProgram(this);
+}
+
+uint64_t CCGLProgram::uniformsDigest() const {
+  uint64_t digest = _program;
+  for (const UniformValue& uniform : _hashForUniforms) {
+    digest = digestOf(std::span(uniform.bytes), digest ^ static_cast<uint64_t>(uniform.location));
+  }
+  return digest;
+}
 
 void CCGLProgram::setUniformsForBuiltins() {
   kmMat4 projection, modelView, product;

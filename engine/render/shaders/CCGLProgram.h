@@ -60,6 +60,8 @@ public:
   void setUniformLocationWith3fv(int location, const float* vectors, size_t count);
   void setUniformLocationWith4fv(int location, const float* vectors, size_t count);
   void setUniformLocationWithMatrix4fv(int location, const float* matrices, size_t count);
+  /// Sums up every uniform value that has been set.
+  uint64_t uniformsDigest() const;
 
 private:
   enum Builtin { pMatrix, mvMatrix, mvpMatrix, time, sinTime, cosTime, random01, sampler, builtinCount };

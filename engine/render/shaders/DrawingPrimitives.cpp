@@ -2,6 +2,7 @@
 
 #include "engine/core/director/CCDirector.h"
 #include "engine/render/shaders/CCShaderCache.h"
+#include "engine/render/shaders/FrameDamage.h"
 #include "engine/render/shaders/GLStateCache.h"
 #include "platform/host/GL.h"
 
@@ -32,6 +33,11 @@ void drawLine(Point from, Point to) {
   program->setUniformLocationWithF4(colorLocation, drawColor.r, drawColor.g, drawColor.b, drawColor.a);
   glCacheEnableVertexAttribs(kCCVertexAttribFlag_Position);
   glVertexAttribPointer(kCCVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, 0, ends);
+  float width = 1;
+  glGetFloatv(GL_LINE_WIDTH, &width);
+  if (!frameDamage().noteDraw(digestOf(std::span(ends), std::bit_cast<uint32_t>(width)),
+                              {ends, 2, sizeof ends[0], 2, width}))
+    return;
   glDrawArrays(GL_LINES, 0, 2);
   ++ccNumberOfDraws;
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/math/MatrixStack.h"
+#include "engine/render/shaders/FrameDamage.h"
 #include "platform/host/GL.h"
 
 namespace tib {
@@ -54,6 +55,9 @@ void glCacheDeleteProgram(uint32_t program) {
   glDeleteProgram(program);
 }
 
+ccBlendFunc glCacheBlend() { return state.blend; }
+uint32_t glCacheBoundTexture(uint32_t unit) { return state.textures.at(unit); }
+
 void glCacheBlendFunc(uint32_t source, uint32_t destination) {
   if (remember(state.blend, {source, destination})) glCacheApplyBlend(source, destination);
 }
@@ -71,11 +75,13 @@ void glCacheBindTextureUnit(uint32_t unit, uint32_t texture) {
 }
 
 void glCacheEditTexture(uint32_t texture) {
+  FrameDamage::textureChanged();
   glActiveTexture(GL_TEXTURE0);
   glCacheBindTexture(texture);
 }
 
 void glCacheDeleteTexture(uint32_t texture) {
+  FrameDamage::textureChanged();
   std::replace(state.textures.begin(), state.textures.end(), texture, unknown);
   glDeleteTextures(1, &texture);
 }

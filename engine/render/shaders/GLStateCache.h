@@ -27,6 +27,10 @@ void glCacheInvalidateAll();
 void glCacheUseProgram(uint32_t program);
 void glCacheDeleteProgram(uint32_t program);
 
+/// What is in use now, as far as this cache knows.
+ccBlendFunc glCacheBlend();
+uint32_t glCacheBoundTexture(uint32_t unit);
+
 /// The pair (one, zero) switches blending off.
 void glCacheBlendFunc(uint32_t source, uint32_t destination);
 inline void glCacheBlendFunc(ccBlendFunc blend) { glCacheBlendFunc(blend.src, blend.dst); }

@@ -3,6 +3,7 @@
 #include "engine/render/sprites/CCSprite.h"
 
 #include "engine/core/director/CCDirector.h"
+#include "engine/render/shaders/FrameDamage.h"
 #include "engine/render/shaders/NodeProgram.h"
 #include "engine/render/sprites/CCAnimationCache.h"
 #include "engine/render/sprites/CCSpriteFrameCache.h"
@@ -252,6 +253,9 @@ void CCSprite::draw() {
   glCacheBindTexture(glName(_texture));
   glCacheEnableVertexAttribs(kCCVertexAttribFlag_PosColorTex);
   setVertexPointers(&_quad.tl);
+  if (!frameDamage().noteDraw(digestOf(std::span(&_quad, 1)),
+                              {&_quad.tl.vertices, 4, sizeof(ccV3F_C4B_T2F), 3}))
+    return;
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   ++ccNumberOfDraws;
 }

@@ -8,6 +8,7 @@
 #include "engine/render/files/CCFileUtils.h"
 #include "engine/render/gl/CCConfiguration.h"
 #include "engine/render/shaders/CCShaderCache.h"
+#include "engine/render/shaders/FrameDamage.h"
 #include "engine/render/shaders/GLStateCache.h"
 #include "engine/render/textures/CCTexturePVR.h"
 #include "engine/render/textures/TextureSupport.h"
@@ -177,6 +178,9 @@ void CCTexture2D::drawInRect(Rect rect) {
   glCacheBindTexture(_name);
   glVertexAttribPointer(kCCVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, 0, vertices);
   glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, 0, coordinates);
+  if (!frameDamage().noteDraw(digestOf(std::span(coordinates), digestOf(std::span(vertices))),
+                              {vertices, 4, sizeof vertices[0], 2}))
+    return;
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   ++ccNumberOfDraws;
 }

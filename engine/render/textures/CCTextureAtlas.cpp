@@ -6,6 +6,7 @@
 #include "engine/core/director/CCDirector.h"
 #include "engine/core/support/EngineLog.h"
 #include "engine/render/gl/CCConfiguration.h"
+#include "engine/render/shaders/FrameDamage.h"
 #include "engine/render/shaders/GLStateCache.h"
 #include "engine/render/textures/CCTextureCache.h"
 #include "platform/base/RunLoop.h"
@@ -195,11 +196,34 @@ void CCTextureAtlas::uploadQuads(size_t count) {
   glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
+const CCTextureAtlas::Sketch& CCTextureAtlas::sketchOf(size_t start, size_t count) {
+  if (_sketch && _sketch->start == start && _sketch->count == count) return *_sketch;
+  const std::span<const Quad> drawn = std::span(_quads).subspan(start, count);
+  ccVertex3F low{INFINITY, INFINITY, INFINITY}, high{-INFINITY, -INFINITY, -INFINITY};
+  for (const Quad& quad : drawn) {
+    for (const ccV3F_C4B_T2F* corner : {&quad.tl, &quad.bl, &quad.tr, &quad.br}) {
+      low = {std::min(low.x, corner->vertices.x), std::min(low.y, corner->vertices.y),
+             std::min(low.z, corner->vertices.z)};
+      high = {std::max(high.x, corner->vertices.x), std::max(high.y, corner->vertices.y),
+              std::max(high.z, corner->vertices.z)};
+    }
+  }
+  Sketch& sketch = _sketch.emplace(Sketch{.start = start, .count = count, .digest = digestOf(drawn, start)});
+  for (size_t i = 0; i < sketch.corners.size(); ++i) {
+    sketch.corners[i] = {i & 1 ? high.x : low.x, i & 2 ? high.y : low.y, i & 4 ? high.z : low.z};
+  }
+  return sketch;
+}
+
 void CCTextureAtlas::drawNumberOfQuads(size_t count, size_t start) {
   if (count == 0 || !hasRoomFor(start, count)) return;
   glCacheBindTexture(_texture ? _texture->name() : 0);
   if (start + count > _uploadedQuads) uploadQuads(start + count);
   glCacheBindVertexArray(_VAOname);
+  const Sketch& sketch = sketchOf(start, count);
+  if (!frameDamage().noteDraw(sketch.digest,
+                              {sketch.corners.data(), sketch.corners.size(), sizeof(ccVertex3F), 3}))
+    return;
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * quadIndices.size()), GL_UNSIGNED_SHORT,
                  reinterpret_cast<const void*>(start * sizeof quadIndices));
   ++ccNumberOfDraws;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -69,7 +70,10 @@ private:
   void uploadQuads(size_t count);
   bool hasRoomFor(size_t index, size_t amount) const;
   bool isInUse(size_t index, size_t amount) const;
-  void markDirty() { _uploadedQuads = 0; }
+  void markDirty() {
+    _uploadedQuads = 0;
+    _sketch.reset();
+  }
 
   size_t _totalQuads = 0;
   std::vector<Quad> _quads;
@@ -80,6 +84,16 @@ private:
   /// How many leading quads the GPU has in their present state.
   size_t _uploadedQuads = 0;
   uint32_t _VAOname = 0;
+
+  /// What a run of quads draws, worked out again only after they change.
+  struct Sketch {
+    size_t start = 0, count = 0;
+    uint64_t digest = 0;
+    /// The corners of the box around their vertices.
+    std::array<ccVertex3F, 8> corners{};
+  };
+  const Sketch& sketchOf(size_t start, size_t count);
+  std::optional<Sketch> _sketch;
 };
 
 }  // namespace tib

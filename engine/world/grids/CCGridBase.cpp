@@ -8,6 +8,7 @@
 #include "engine/render/gl/CCCamera.h"
 #include "engine/render/gl/CCGLView.h"
 #include "engine/render/shaders/CCShaderCache.h"
+#include "engine/render/shaders/FrameDamage.h"
 #include "engine/render/shaders/GLStateCache.h"
 #include "engine/render/textures/CCTexture2D.h"
 #include "engine/render/textures/TextureSupport.h"
@@ -133,6 +134,7 @@ void CCGridBase::blit() {
   _shaderProgram->setUniformsForBuiltins();
   glVertexAttribPointer(kCCVertexAttrib_Position, 3, GL_FLOAT, GL_FALSE, 0, _vertices.data());
   glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, 0, _texCoordinates.data());
+  if (!frameDamage().noteDrawAnywhere(digestOf(std::span(_vertices)))) return;
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indices.size()), GL_UNSIGNED_SHORT, _indices.data());
   ++ccNumberOfDraws;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/director/CCDirector.h"
 #include "engine/core/math/Directions.h"
 #include "engine/core/support/ColorBytes.h"
+#include "engine/render/shaders/FrameDamage.h"
 #include "engine/render/shaders/NodeProgram.h"
 #include "engine/render/textures/CCTextureCache.h"
 #include "engine/world/particles/PolylineStrip.h"
@@ -133,6 +134,11 @@ void CCMotionStreak::draw() {
   glVertexAttribPointer(kCCVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, 0, _vertices.data());
   glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, 0, _texCoords.data());
   glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, 0, _colorPointer.data());
+  const size_t count = 2 * _nuPoints;
+  const uint64_t contents =
+      digestOf(std::span(_colorPointer).first(count),
+               digestOf(std::span(_texCoords).first(count), digestOf(std::span(_vertices).first(count))));
+  if (!frameDamage().noteDraw(contents, {_vertices.data(), count, sizeof _vertices[0], 2})) return;
   glDrawArrays(GL_TRIANGLE_STRIP, 0, static_cast<GLsizei>(2 * _nuPoints));
   ++ccNumberOfDraws;
 }

@@ -1,0 +1,245 @@
+#include "engine/render/shaders/FrameDamage.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/math/MatrixStack.h"
+#include "engine/render/shaders/CCGLProgram.h"
+#include "engine/render/shaders/GLStateCache.h"
+#include "platform/host/GL.h"
+
+namespace tib {
+namespace {
+
+/// Textures are made and written in more than one thread.
+std::atomic<uint64_t> textureGeneration{0};
+
+constexpr uint64_t mixer = 0x9E3779B97F4A7C15ull;
+
+uint64_t mix(uint64_t hash, uint64_t value) {
+  hash = (hash ^ value) * mixer;
+  return hash ^ (hash >> 31);
+}
+
+/// Beyond this share of the screen a partial frame saves too little to be worth its sketch.
+constexpr long long mostOfTheScreen = 2;  // a half
+
+/// Rasterised pixels lie within a vertex box widened to whole pixels; one more on each side is for safety.
+constexpr int margin = 1;
+
+}  // namespace
+
+PixelBox PixelBox::unitedWith(const PixelBox& other) const {
+  if (empty()) return other;
+  if (other.empty()) return *this;
+  return {std::min(x0, other.x0), std::min(y0, other.y0), std::max(x1, other.x1), std::max(y1, other.y1)};
+}
+
+PixelBox PixelBox::intersectedWith(const PixelBox& other) const {
+  const PixelBox box{std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1),
+                     std::min(y1, other.y1)};
+  return box.empty() ? PixelBox{} : box;
+}
+
+uint64_t digestBytes(std::span<const std::byte> bytes, uint64_t seed) {
+  uint64_t hash = mix(seed, bytes.size());
+  size_t at = 0;
+  for (; at + sizeof(uint64_t) <= bytes.size(); at += sizeof(uint64_t)) {
+    uint64_t word;
+    std::memcpy(&word, bytes.data() + at, sizeof word);
+    hash = mix(hash, word);
+  }
+  uint64_t tail = 0;
+  if (at < bytes.size()) std::memcpy(&tail, bytes.data() + at, bytes.size() - at);
+  return mix(hash, tail);
+}
+
+FrameDamage& FrameDamage::current() {
+  thread_local FrameDamage damage;
+  return damage;
+}
+
+void FrameDamage::setEnabled(bool enabled) {
+  _enabled = enabled;
+  forgetPicture();
+}
+
+void FrameDamage::forgetPicture() {
+  _pictureKept = false;
+  _lastChangedLittle = false;
+  _last.clear();
+}
+
+void FrameDamage::beginFrame(uint64_t settings) {
+  _phase = Phase::idle;
+  _settings = settings;
+  _screenFramebuffer = static_cast<unsigned>(glInteger(GL_FRAMEBUFFER_BINDING));
+  glGetIntegerv(GL_VIEWPORT, _viewport);
+  _screen = {_viewport[0], _viewport[1], _viewport[0] + _viewport[2], _viewport[1] + _viewport[3]};
+  _drawingBox = _screen;
+  _offscreenDrawn = false;
+  _sketched = false;
+  _next.clear();
+}
+
+bool FrameDamage::worthSketching() const {
+  return _enabled && _pictureKept && _lastChangedLittle && _settings == _lastSettings;
+}
+
+void FrameDamage::beginSketch() { _phase = Phase::sketching; }
+
+PixelBox FrameDamage::endSketch() {
+  _phase = Phase::idle;
+  _sketched = true;
+  PixelBox box = differences();
+  if (box.area() * mostOfTheScreen > _screen.area()) box = _screen;
+  _lastChangedLittle = box != _screen;
+  if (box.empty()) {
+    ++_skippedFrames;
+  } else if (_lastChangedLittle) {
+    ++_partialFrames;
+  }
+  _last = std::move(_next);
+  _next.clear();
+  _lastSettings = _settings;
+  return box;
+}
+
+void FrameDamage::beginDrawing(const PixelBox& box) {
+  _drawingBox = box;
+  _phase = Phase::drawing;
+  // A sketched frame has noted its draws already.
+  _noting = _enabled && !_sketched;
+}
+
+void FrameDamage::endDrawing() {
+  _phase = Phase::idle;
+  _drawingBox = _screen;
+  if (_noting) {
+    const PixelBox box = differences();
+    _lastChangedLittle = box.area() * mostOfTheScreen <= _screen.area();
+    _last = std::move(_next);
+    _next.clear();
+    _lastSettings = _settings;
+  }
+  _pictureKept = _enabled;
+}
+
+bool FrameDamage::noteDraw(uint64_t contents, const VertexPositions& positions) {
+  return note(contents, &positions);
+}
+
+bool FrameDamage::noteDrawAnywhere(uint64_t contents) { return note(contents, nullptr); }
+
+bool FrameDamage::note(uint64_t contents, const VertexPositions* positions) {
+  if (_phase == Phase::idle) {
+    // Drawing outside a frame writes a texture, or else what a frame left on the screen.
+    textureChanged();
+    if (_enabled && glInteger(GL_FRAMEBUFFER_BINDING) == static_cast<int>(_screenFramebuffer))
+      forgetPicture();
+    return true;
+  }
+  const bool draws = _phase == Phase::drawing;
+  if (!_enabled || (draws && !_noting)) return draws;
+  if (glInteger(GL_FRAMEBUFFER_BINDING) != static_cast<int>(_screenFramebuffer)) {
+    _offscreenDrawn = true;
+    return draws;
+  }
+  Draw draw;
+  draw.signature = stateDigest(contents);
+  const std::optional<PixelBox> box = positions ? boxOf(*positions) : std::nullopt;
+  if (box) {
+    draw.box = _clip ? box->intersectedWith(*_clip) : *box;
+  } else {
+    draw.anywhere = true;
+  }
+  _next.push_back(draw);
+  return draws;
+}
+
+uint64_t FrameDamage::stateDigest(uint64_t contents) const {
+  uint64_t hash = mix(contents, textureGeneration.load(std::memory_order_relaxed));
+  hash = mix(hash, reinterpret_cast<uintptr_t>(_program));
+  if (_program) hash = mix(hash, _program->uniformsDigest());
+  const ccBlendFunc blend = glCacheBlend();
+  hash = mix(hash, (static_cast<uint64_t>(blend.src) << 32) | blend.dst);
+  hash = mix(hash, glCacheBoundTexture(0));
+  hash = mix(hash, (glIsEnabled(GL_DEPTH_TEST) ? 1u : 0u) | (glIsEnabled(GL_STENCIL_TEST) ? 2u : 0u));
+  if (_clip) hash = mix(hash, digestOf(std::span(&*_clip, 1)));
+  return hash;
+}
+
+std::optional<PixelBox> FrameDamage::boxOf(const VertexPositions& positions) const {
+  if (positions.count == 0) return PixelBox{};
+  kmMat4 projection, modelView, product;
+  ccMatrixStackCopyTop(MatrixMode::projection, projection);
+  ccMatrixStackCopyTop(MatrixMode::modelView, modelView);
+  ccMat4Multiply(product, projection, modelView);
+  const float* m = product.mat;
+  float left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
+  const auto* bytes = static_cast<const std::byte*>(positions.first);
+  for (size_t i = 0; i < positions.count; ++i) {
+    float v[3] = {0, 0, 0};
+    std::memcpy(v, bytes + i * positions.stride, sizeof(float) * static_cast<size_t>(positions.components));
+    const float x = m[0] * v[0] + m[4] * v[1] + m[8] * v[2] + m[12];
+    const float y = m[1] * v[0] + m[5] * v[1] + m[9] * v[2] + m[13];
+    const float w = m[3] * v[0] + m[7] * v[1] + m[11] * v[2] + m[15];
+    if (!(w > 1e-6f)) return std::nullopt;
+    left = std::min(left, x / w);
+    right = std::max(right, x / w);
+    bottom = std::min(bottom, y / w);
+    top = std::max(top, y / w);
+  }
+  if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(bottom) || !std::isfinite(top))
+    return std::nullopt;
+  const float spread = positions.spread + margin;
+  const auto column = [&](float ndc) {
+    return _viewport[0] + (ndc + 1) / 2 * static_cast<float>(_viewport[2]);
+  };
+  const auto row = [&](float ndc) { return _viewport[1] + (ndc + 1) / 2 * static_cast<float>(_viewport[3]); };
+  const auto clamped = [](float value) { return static_cast<int>(std::clamp(value, -1e6f, 1e6f)); };
+  const PixelBox box{clamped(std::floor(column(left) - spread)), clamped(std::floor(row(bottom) - spread)),
+                     clamped(std::ceil(column(right) + spread)), clamped(std::ceil(row(top) + spread))};
+  return box.intersectedWith(_screen);
+}
+
+PixelBox FrameDamage::differences() const {
+  if (!_pictureKept || _offscreenDrawn || _settings != _lastSettings || _last.size() != _next.size())
+    return _screen;
+  PixelBox box;
+  for (size_t i = 0; i < _next.size(); ++i) {
+    const Draw& before = _last[i];
+    const Draw& now = _next[i];
+    if (before.signature == now.signature && before.box == now.box && before.anywhere == now.anywhere)
+      continue;
+    if (before.anywhere || now.anywhere) return _screen;
+    box = box.unitedWith(before.box).unitedWith(now.box);
+  }
+  return box.intersectedWith(_screen);
+}
+
+void FrameDamage::clipTo(const PixelBox& box) {
+  _clip = box;
+  const PixelBox inside = box.intersectedWith(_drawingBox);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(inside.x0, inside.y0, inside.x1 - inside.x0, inside.y1 - inside.y0);
+}
+
+void FrameDamage::endClip() {
+  _clip.reset();
+  if (_drawingBox == _screen) {
+    glDisable(GL_SCISSOR_TEST);
+  } else {
+    applyScissor();
+  }
+}
+
+void FrameDamage::applyScissor() const {
+  glScissor(_drawingBox.x0, _drawingBox.y0, _drawingBox.x1 - _drawingBox.x0, _drawingBox.y1 - _drawingBox.y0);
+}
+
+void FrameDamage::textureChanged() { textureGeneration.fetch_add(1, std::memory_order_relaxed); }
+
+}  // namespace tib

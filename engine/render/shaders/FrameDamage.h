@@ -1,0 +1,136 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+// With a rasteriser in software, every pixel drawn is the processor's work, and most frames of a still screen
+// differ from the last in a small part. Each draw notes what it draws and where; the next frame goes through
+// the scene once without drawing, compares, and draws again only the box that holds every change, under a
+// scissor, over the rest of the last picture. Inside the box the picture is what a full frame would draw;
+// outside it, every draw is the same as before and so are its pixels.
+
+namespace tib {
+
+class CCGLProgram;
+
+/// Framebuffer pixels from (x0, y0) up to, not including, (x1, y1).
+struct PixelBox {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+  long long area() const { return empty() ? 0 : static_cast<long long>(x1 - x0) * (y1 - y0); }
+  PixelBox unitedWith(const PixelBox& other) const;
+  PixelBox intersectedWith(const PixelBox& other) const;
+  bool operator==(const PixelBox&) const = default;
+};
+
+/// Where a draw's positions lie: `count` vertices of `components` floats (2 or 3), `stride` bytes apart.
+struct VertexPositions {
+  const void* first = nullptr;
+  size_t count = 0;
+  size_t stride = 0;
+  int components = 2;
+  /// Pixels beyond the vertices that the draw may touch, as a wide line does.
+  float spread = 0;
+};
+
+/// Digests bytes, fast enough for every vertex of a frame.
+uint64_t digestBytes(std::span<const std::byte> bytes, uint64_t seed = 0);
+/// Of a span, or of anything that makes one.
+template <class Items>
+uint64_t digestOf(const Items& items, uint64_t seed = 0) {
+  return digestBytes(std::as_bytes(std::span(items)), seed);
+}
+
+class FrameDamage {
+public:
+  /// Each thread has its own, as each has its own context.
+  static FrameDamage& current();
+
+  /// Whether the director looks for changes at all. Off, every frame is drawn whole and nothing is noted.
+  void setEnabled(bool enabled);
+  bool enabled() const { return _enabled; }
+
+  /// Whether draws are to be noted and not made.
+  bool sketching() const { return _phase == Phase::sketching; }
+
+  /// The director's side. `beginFrame` is called with the screen's framebuffer bound and its viewport set;
+  /// `settings` digests what else decides every pixel (the clear colour, the screen's size).
+  void beginFrame(uint64_t settings);
+  /// Whether the frame should go through the scene once without drawing first: the last frame changed
+  /// little, or nothing.
+  bool worthSketching() const;
+  void beginSketch();
+  /// The box to draw again after a sketch: empty when nothing changed, the whole screen when too much did.
+  PixelBox endSketch();
+  /// For a whole frame that notes its draws as it makes them.
+  void beginDrawing(const PixelBox& box);
+  void endDrawing();
+  /// What has to be drawn in full: the picture beneath is not the last frame's.
+  void forgetPicture();
+  const PixelBox& screen() const { return _screen; }
+  /// The box the frame now draws in, the whole screen unless the frame is partial.
+  const PixelBox& drawingBox() const { return _drawingBox; }
+
+  /// The draw sites' side: what one draw reads besides the GL state that this reads itself. Returns whether
+  /// the draw is to be made.
+  bool noteDraw(uint64_t contents, const VertexPositions& positions);
+  /// A draw whose pixels can't be placed: while it changes, or while it is there at all, the whole screen
+  /// is drawn.
+  bool noteDrawAnywhere(uint64_t contents);
+
+  /// A clip inside the frame: scissors to `box` within the frame's own box, and notes it for the draws.
+  void clipTo(const PixelBox& box);
+  void endClip();
+
+  void useProgram(const CCGLProgram* program) { _program = program; }
+  /// Anything that writes into a texture, or gives a texture name to other pixels.
+  static void textureChanged();
+
+  /// How many frames were drawn in part, and how many not at all, since the start.
+  uint64_t partialFrames() const { return _partialFrames; }
+  uint64_t skippedFrames() const { return _skippedFrames; }
+
+private:
+  enum class Phase { idle, sketching, drawing };
+
+  struct Draw {
+    uint64_t signature = 0;
+    PixelBox box;  ///< Empty for a draw that could lie anywhere.
+    bool anywhere = false;
+  };
+
+  bool note(uint64_t contents, const VertexPositions* positions);
+  uint64_t stateDigest(uint64_t contents) const;
+  std::optional<PixelBox> boxOf(const VertexPositions& positions) const;
+  /// The box that holds every difference, or the whole screen when the lists can't be matched.
+  PixelBox differences() const;
+  void applyScissor() const;
+
+  bool _enabled = false;
+  Phase _phase = Phase::idle;
+  bool _pictureKept = false;
+  bool _lastChangedLittle = false;
+  uint64_t _settings = 0;
+  uint64_t _lastSettings = 0;
+  PixelBox _screen;
+  PixelBox _drawingBox;
+  std::optional<PixelBox> _clip;
+  int _viewport[4] = {};
+  unsigned _screenFramebuffer = 0;
+  bool _offscreenDrawn = false;
+  bool _sketched = false;
+  bool _noting = false;
+  std::vector<Draw> _last;
+  std::vector<Draw> _next;
+  const CCGLProgram* _program = nullptr;
+  uint64_t _partialFrames = 0;
+  uint64_t _skippedFrames = 0;
+};
+
+inline FrameDamage& frameDamage() { return FrameDamage::current(); }
+
+}  // namespace tib
