@@ -4,6 +4,7 @@
 
 #include "engine/core/director/CCDirector.h"
 #include "engine/core/math/MatrixStack.h"
+#include "engine/render/shaders/FrameDamage.h"
 #include "engine/render/shaders/GLStateCache.h"
 #include "engine/render/sprites/CCSprite.h"
 #include "engine/render/textures/TextureSupport.h"
@@ -126,6 +127,8 @@ CCSprite* CCRenderTexture::sprite() const { return _sprite; }
 void CCRenderTexture::setSprite(CCSprite* sprite) { _sprite = sprite; }
 
 void CCRenderTexture::begin() {
+  // Whatever is drawn or cleared from here on lands in the texture.
+  FrameDamage::textureChanged();
   _oldFBO = glInteger(GL_FRAMEBUFFER_BINDING);
   glGetIntegerv(GL_VIEWPORT, _oldViewport.data());
   onBothStacks(ccMatrixStackPush);
@@ -204,6 +207,7 @@ void CCRenderTexture::draw() {
 void CCRenderTexture::copyFromFramebuffer() {
   const Size size = _texture->contentSizeInPixels();
   glCacheBindTexture(_texture->name());
+  FrameDamage::textureChanged();
   glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, truncated(size.width), truncated(size.height));
 }
 
