@@ -79,7 +79,7 @@ void FrameDamage::beginFrame(uint64_t settings) {
   glGetIntegerv(GL_VIEWPORT, _viewport);
   _screen = {_viewport[0], _viewport[1], _viewport[0] + _viewport[2], _viewport[1] + _viewport[3]};
   _drawingBox = _screen;
-  _offscreenDrawn = false;
+  _uncomparable = false;
   _sketched = false;
   _next.clear();
 }
@@ -143,8 +143,11 @@ bool FrameDamage::note(uint64_t contents, const VertexPositions* positions) {
   }
   const bool draws = _phase == Phase::drawing;
   if (!_enabled || (draws && !_noting)) return draws;
-  if (glInteger(GL_FRAMEBUFFER_BINDING) != static_cast<int>(_screenFramebuffer)) {
-    _offscreenDrawn = true;
+  // What another framebuffer gets is seen through a texture, and what a stencil lets through depends on
+  // state that is not noted: such a frame is compared with nothing.
+  if (glInteger(GL_FRAMEBUFFER_BINDING) != static_cast<int>(_screenFramebuffer) ||
+      glIsEnabled(GL_STENCIL_TEST)) {
+    _uncomparable = true;
     return draws;
   }
   Draw draw;
@@ -166,7 +169,7 @@ uint64_t FrameDamage::stateDigest(uint64_t contents) const {
   const ccBlendFunc blend = glCacheBlend();
   hash = mix(hash, (static_cast<uint64_t>(blend.src) << 32) | blend.dst);
   hash = mix(hash, glCacheBoundTexture(0));
-  hash = mix(hash, (glIsEnabled(GL_DEPTH_TEST) ? 1u : 0u) | (glIsEnabled(GL_STENCIL_TEST) ? 2u : 0u));
+  hash = mix(hash, glIsEnabled(GL_DEPTH_TEST) ? 1u : 0u);
   if (_clip) hash = mix(hash, digestOf(std::span(&*_clip, 1)));
   return hash;
 }
@@ -206,7 +209,7 @@ std::optional<PixelBox> FrameDamage::boxOf(const VertexPositions& positions) con
 }
 
 PixelBox FrameDamage::differences() const {
-  if (!_pictureKept || _offscreenDrawn || _settings != _lastSettings || _last.size() != _next.size())
+  if (!_pictureKept || _uncomparable || _settings != _lastSettings || _last.size() != _next.size())
     return _screen;
   PixelBox box;
   for (size_t i = 0; i < _next.size(); ++i) {

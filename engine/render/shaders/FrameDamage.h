@@ -121,7 +121,8 @@ private:
   std::optional<PixelBox> _clip;
   int _viewport[4] = {};
   unsigned _screenFramebuffer = 0;
-  bool _offscreenDrawn = false;
+  /// Something was drawn this frame that the lists cannot follow.
+  bool _uncomparable = false;
   bool _sketched = false;
   bool _noting = false;
   std::vector<Draw> _last;
