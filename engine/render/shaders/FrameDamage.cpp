@@ -26,6 +26,10 @@ uint64_t mix(uint64_t hash, uint64_t value) {
 /// Beyond this share of the screen a partial frame saves too little to be worth its sketch.
 constexpr long long mostOfTheScreen = 2;  // a half
 
+/// Noting every draw costs a little; while much of the screen keeps changing, these frames in a row do
+/// without.
+constexpr int framesToRest = 15;
+
 /// Rasterised pixels lie within a vertex box widened to whole pixels; one more on each side is for safety.
 constexpr int margin = 1;
 
@@ -110,8 +114,13 @@ PixelBox FrameDamage::endSketch() {
 void FrameDamage::beginDrawing(const PixelBox& box) {
   _drawingBox = box;
   _phase = Phase::drawing;
-  // A sketched frame has noted its draws already.
-  _noting = _enabled && !_sketched;
+  // A sketched frame has noted its draws already. After a busy frame a few go unnoted, and then the last
+  // notes no longer tell what the picture beneath holds.
+  _noting = _enabled && !_sketched && _restingFrames == 0;
+  if (_restingFrames > 0) {
+    --_restingFrames;
+    _last.clear();
+  }
 }
 
 void FrameDamage::endDrawing() {
@@ -120,6 +129,8 @@ void FrameDamage::endDrawing() {
   if (_noting) {
     const PixelBox box = differences();
     _lastChangedLittle = box.area() * mostOfTheScreen <= _screen.area();
+    // Two busy frames in a row: what moves is likely to go on moving.
+    if (!_lastChangedLittle && !_last.empty()) _restingFrames = framesToRest;
     _last = std::move(_next);
     _next.clear();
     _lastSettings = _settings;

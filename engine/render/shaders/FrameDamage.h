@@ -56,6 +56,10 @@ public:
 
   /// Whether draws are to be noted and not made.
   bool sketching() const { return _phase == Phase::sketching; }
+  /// Whether a draw's notes are wanted: a draw may skip working them out when they are not.
+  bool noting() const {
+    return _enabled && (_phase == Phase::sketching || (_phase == Phase::drawing && _noting));
+  }
 
   /// The director's side. `beginFrame` is called with the screen's framebuffer bound and its viewport set;
   /// `settings` digests what else decides every pixel (the clear colour, the screen's size).
@@ -125,6 +129,7 @@ private:
   bool _uncomparable = false;
   bool _sketched = false;
   bool _noting = false;
+  int _restingFrames = 0;
   std::vector<Draw> _last;
   std::vector<Draw> _next;
   const CCGLProgram* _program = nullptr;

@@ -220,10 +220,12 @@ void CCTextureAtlas::drawNumberOfQuads(size_t count, size_t start) {
   glCacheBindTexture(_texture ? _texture->name() : 0);
   if (start + count > _uploadedQuads) uploadQuads(start + count);
   glCacheBindVertexArray(_VAOname);
-  const Sketch& sketch = sketchOf(start, count);
-  if (!frameDamage().noteDraw(sketch.digest,
-                              {sketch.corners.data(), sketch.corners.size(), sizeof(ccVertex3F), 3}))
-    return;
+  FrameDamage& damage = frameDamage();
+  if (damage.noting()) {
+    const Sketch& sketch = sketchOf(start, count);
+    const VertexPositions corners{sketch.corners.data(), sketch.corners.size(), sizeof(ccVertex3F), 3};
+    if (!damage.noteDraw(sketch.digest, corners)) return;
+  }
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * quadIndices.size()), GL_UNSIGNED_SHORT,
                  reinterpret_cast<const void*>(start * sizeof quadIndices));
   ++ccNumberOfDraws;
