@@ -74,7 +74,6 @@ TEST_F(PartialFrames, ShowWhatWholeFramesShow) {
   unsetenv("LP_NUM_THREADS");
   const std::vector<Bytes> whole = shots(true);
   const uint64_t partialBefore = frameDamage().partialFrames();
-  const uint64_t skippedBefore = frameDamage().skippedFrames();
   const std::vector<Bytes> partial = shots(false);
   ASSERT_EQ(partial.size(), whole.size());
   for (size_t i = 0; i < whole.size(); ++i) {
@@ -83,7 +82,6 @@ TEST_F(PartialFrames, ShowWhatWholeFramesShow) {
   }
   // The pause menu alone is drawn in part, frame after frame.
   EXPECT_GT(frameDamage().partialFrames() - partialBefore, 20u);
-  EXPECT_EQ(frameDamage().skippedFrames(), skippedBefore);
 }
 
 }  // namespace

@@ -68,8 +68,8 @@ void CCDirectorIOS::drawScene() {
   if (!view()) return;
 
   FrameDamage& damage = frameDamage();
-  // A multisampled picture is given up after every frame.
-  if (glView && glView->multiSampling()) damage.forgetPicture();
+  // A multisampled picture is given up after every frame, and the figures change on a timer of their own.
+  if ((glView && glView->multiSampling()) || displayStats()) damage.forgetPicture();
   damage.beginFrame(frameSettings());
   PixelBox box = damage.screen();
   if (damage.worthSketching()) {

@@ -79,6 +79,8 @@ void FrameDamage::forgetPicture() {
 void FrameDamage::beginFrame(uint64_t settings) {
   _phase = Phase::idle;
   _settings = settings;
+  // A draw that does not choose its program is not to digest one that may be gone.
+  _program = nullptr;
   _screenFramebuffer = static_cast<unsigned>(glInteger(GL_FRAMEBUFFER_BINDING));
   glGetIntegerv(GL_VIEWPORT, _viewport);
   _screen = {_viewport[0], _viewport[1], _viewport[0] + _viewport[2], _viewport[1] + _viewport[3]};

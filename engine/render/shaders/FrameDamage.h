@@ -57,9 +57,7 @@ public:
   /// Whether draws are to be noted and not made.
   bool sketching() const { return _phase == Phase::sketching; }
   /// Whether a draw's notes are wanted: a draw may skip working them out when they are not.
-  bool noting() const {
-    return _enabled && (_phase == Phase::sketching || (_phase == Phase::drawing && _noting));
-  }
+  bool noting() const { return _enabled && (_phase != Phase::drawing || _noting); }
 
   /// The director's side. `beginFrame` is called with the screen's framebuffer bound and its viewport set;
   /// `settings` digests what else decides every pixel (the clear colour, the screen's size).
@@ -75,6 +73,8 @@ public:
   void endDrawing();
   /// What has to be drawn in full: the picture beneath is not the last frame's.
   void forgetPicture();
+  /// For drawing that the lists cannot follow: this frame is drawn whole.
+  void cannotCompare() { _uncomparable = true; }
   const PixelBox& screen() const { return _screen; }
   /// The box the frame now draws in, the whole screen unless the frame is partial.
   const PixelBox& drawingBox() const { return _drawingBox; }

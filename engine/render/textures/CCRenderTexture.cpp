@@ -195,6 +195,8 @@ void CCRenderTexture::visit() {
 
 void CCRenderTexture::draw() {
   if (!_autoDraw) return;
+  // Drawn into again, the texture would be cleared and left empty by a pass that only notes.
+  if (frameDamage().sketching()) return frameDamage().cannotCompare();
   beginWithClear(_clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a, _clearDepth, _clearStencil,
                  _clearFlags);
   sortAllChildren();
