@@ -87,9 +87,38 @@ void Compositor::setDrawable(const Drawable& drawable) {
   _drawableChanged = true;
 }
 
-void Compositor::drawToWindow(Size windowPixels, Overlays overlays) {
+PixelBox windowBoxOf(const PixelBox& drawableBox, Size drawable, Rect viewport) {
+  const double xScale = viewport.size.width / drawable.width;
+  const double yScale = viewport.size.height / drawable.height;
+  // A smooth scaling mixes in the drawable pixel beyond each edge, which spreads as far as the scale.
+  const int spread =
+      xScale == 1 && yScale == 1 ? 0 : static_cast<int>(std::ceil(std::max(xScale, yScale))) + 1;
+  const PixelBox box{static_cast<int>(std::floor(viewport.origin.x + drawableBox.x0 * xScale)),
+                     static_cast<int>(std::floor(viewport.origin.y + drawableBox.y0 * yScale)),
+                     static_cast<int>(std::ceil(viewport.origin.x + drawableBox.x1 * xScale)),
+                     static_cast<int>(std::ceil(viewport.origin.y + drawableBox.y1 * yScale))};
+  const PixelBox inside{static_cast<int>(viewport.origin.x), static_cast<int>(viewport.origin.y),
+                        static_cast<int>(viewport.origin.x + viewport.size.width),
+                        static_cast<int>(viewport.origin.y + viewport.size.height)};
+  return box.grownBy(spread).intersectedWith(inside);
+}
+
+void Compositor::drawToWindow(Size windowPixels, Overlays overlays, const PictureChanges& changes) {
   const SavedGLState saved;
-  compose(0, fitInside(Device::current().screenSize, windowPixels), overlays);
+  const Rect viewport = fitInside(Device::current().screenSize, windowPixels);
+  if (changes.all || windowPixels != _windowPixels || _drawableChanged) {
+    _windowPixels = windowPixels;
+    compose(0, viewport, overlays);
+    return;
+  }
+  const Size drawable(_drawable.width, _drawable.height);
+  glEnable(GL_SCISSOR_TEST);
+  for (const PixelBox& change : changes.boxes) {
+    const PixelBox box = windowBoxOf(change, drawable, viewport);
+    if (box.empty()) continue;
+    glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+    compose(0, viewport, overlays, change.intersectedWith({0, 0, _drawable.width, _drawable.height}));
+  }
 }
 
 Image Compositor::snapshot(Overlays overlays) {
@@ -125,21 +154,25 @@ void Compositor::prepare() {
                               _drawable.isRGB565 ? GL_UNSIGNED_SHORT_5_6_5 : GL_UNSIGNED_BYTE);
 }
 
-void Compositor::copyFrame() {
+void Compositor::copyFrame(const PixelBox& box) {
   glBindFramebuffer(GL_FRAMEBUFFER, _drawableFramebuffer);
   glBindTexture(GL_TEXTURE_2D, _frameTexture);
-  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, _drawable.width, _drawable.height);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, box.x0, box.y0, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
 }
 
-void Compositor::compose(GLuint framebuffer, Rect viewport, Overlays overlays) {
+void Compositor::compose(GLuint framebuffer, Rect viewport, Overlays overlays, std::optional<PixelBox> part) {
   prepare();
-  copyFrame();
+  copyFrame(part.value_or(PixelBox{0, 0, _drawable.width, _drawable.height}));
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   glViewport(viewport.origin.x, viewport.origin.y, viewport.size.width, viewport.size.height);
   glUseProgram(_program);
   glBindVertexArrayOES(_vertexArray);
+  glBindTexture(GL_TEXTURE_2D, _frameTexture);
+  const bool sameSize = viewport.size.width == _drawable.width && viewport.size.height == _drawable.height;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sameSize ? GL_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sameSize ? GL_NEAREST : GL_LINEAR);
   drawBoundTexture({0, 0, 1, 1});
   drawOverlays(overlays);
 }

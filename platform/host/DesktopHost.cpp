@@ -69,10 +69,13 @@ void DesktopHost::runWhile(const std::function<bool()>& goesOn) {
   }
 }
 
-void DesktopHost::show(Compositor& compositor, std::span<const Ref<Overlay>> overlays) {
-  if (Application::shared().state() == ApplicationState::background) return;
-  compositor.drawToWindow(_window->sizeInPixels(), overlays);
+bool DesktopHost::show(Compositor& compositor, std::span<const Ref<Overlay>> overlays,
+                       const PictureChanges& changes) {
+  if (Application::shared().state() == ApplicationState::background) return false;
+  compositor.drawToWindow(_window->sizeInPixels(), overlays,
+                          _window->keepsPictureAfterSwap() ? changes : PictureChanges::everything());
   _window->swapBuffers();
+  return true;
 }
 
 void DesktopHost::handle(const SDL_Event& event) {

@@ -25,7 +25,8 @@ public:
   void runWhile(const std::function<bool()>& goesOn) override;
 
 protected:
-  void show(Compositor& compositor, std::span<const Ref<Overlay>> overlays) override;
+  bool show(Compositor& compositor, std::span<const Ref<Overlay>> overlays,
+            const PictureChanges& changes) override;
 
 private:
   void handle(const SDL_Event& event);

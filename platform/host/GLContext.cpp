@@ -63,8 +63,8 @@ void GLContext::renderbufferStorageFromDrawable(const View& view) {
   _compositor->setDrawable(drawable);
 }
 
-void GLContext::presentRenderbuffer() {
-  if (_compositor && Host::current()) Host::current()->present(this);
+void GLContext::presentRenderbuffer(const PictureChanges& changes) {
+  if (_compositor && Host::current()) Host::current()->present(this, changes);
 }
 
 }  // namespace tib

@@ -5,6 +5,7 @@
 
 #include "platform/base/Ref.h"
 #include "platform/host/GLDisplay.h"
+#include "platform/host/PixelBox.h"
 
 namespace tib {
 
@@ -36,8 +37,9 @@ public:
 
   /// Gives the bound renderbuffer the size and colour format of the view's layer.
   void renderbufferStorageFromDrawable(const View& view);
-  /// Shows the renderbuffer that has its storage from the view. The GL state stays as it was.
-  void presentRenderbuffer();
+  /// Shows the renderbuffer that has its storage from the view, where it changed since it was last shown.
+  /// The GL state stays as it was.
+  void presentRenderbuffer(const PictureChanges& changes = PictureChanges::everything());
   /// For the host. Null until there is such a renderbuffer.
   Compositor* compositor() const { return _compositor.get(); }
 

@@ -50,7 +50,7 @@ void Host::refresh() {
   RunLoop::main().advance(refreshPeriod);
   if (const Ref<Window> window = Application::shared().keyWindow()) window->layoutIfNeeded();
   DisplayLink::refreshAll(static_cast<double>(++_refreshCount) * refreshPeriod);
-  if (_needsDisplay) showPresentedFrame();
+  if (!_unshown.none()) showPresentedFrame();
 }
 
 void Host::runWhile(const std::function<bool()>& goesOn) {
@@ -63,12 +63,15 @@ Image Host::screenshot() {
 }
 
 void Host::setNeedsDisplay() {
-  if (currentHost) currentHost->_needsDisplay = true;
+  if (currentHost) currentHost->_unshown = PictureChanges::everything();
 }
 
-void Host::present(GLContext* context) {
+void Host::present(GLContext* context, const PictureChanges& changes) {
+  if (context != _presentedContext) _unshown = PictureChanges::everything();
   _presentedContext = context;
-  showPresentedFrame();
+  _unshown.add(changes);
+  // A frame that changed nothing leaves the window as it is.
+  if (!_unshown.none()) showPresentedFrame();
 }
 
 void Host::forgetContext(const GLContext* context) {
@@ -76,9 +79,10 @@ void Host::forgetContext(const GLContext* context) {
 }
 
 void Host::showPresentedFrame() {
-  _needsDisplay = false;
   if (!_presentedContext || !GLContext::setCurrent(_presentedContext)) return;
-  show(*_presentedContext->compositor(), shownOverlays());
+  // A picture not shown leaves the window holding an older one.
+  _unshown = show(*_presentedContext->compositor(), shownOverlays(), _unshown) ? PictureChanges{}
+                                                                               : PictureChanges::everything();
 }
 
 }  // namespace tib

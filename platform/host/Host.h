@@ -6,6 +6,7 @@
 #include "platform/host/Device.h"
 #include "platform/host/GLDisplay.h"
 #include "platform/host/KeyFingers.h"
+#include "platform/host/PixelBox.h"
 #include "platform/host/WheelPinch.h"
 
 namespace tib {
@@ -41,7 +42,7 @@ public:
   // For `GLContext`.
 
   const GLDisplay& glDisplay() const { return _glDisplay; }
-  void present(GLContext* context);
+  void present(GLContext* context, const PictureChanges& changes);
   void forgetContext(const GLContext* context);
 
 protected:
@@ -50,8 +51,10 @@ protected:
   void setGLDisplay(GLDisplay display) { _glDisplay = display; }
   /// Ends the application. A subclass calls it while its display still exists.
   void shutDown();
-  /// The compositor's context is current.
-  virtual void show(Compositor& compositor, std::span<const Ref<Overlay>> overlays) = 0;
+  /// The compositor's context is current. `changes` tells what of the drawable changed since the last
+  /// picture shown. Returns whether this picture was shown.
+  virtual bool show(Compositor& compositor, std::span<const Ref<Overlay>> overlays,
+                    const PictureChanges& changes) = 0;
 
 private:
   void showPresentedFrame();
@@ -62,7 +65,8 @@ private:
   WheelPinch _wheel{_fingers};
   uint64_t _refreshCount = 0;
   GLContext* _presentedContext = nullptr;
-  bool _needsDisplay = false;
+  /// What is to be shown that the window does not show yet.
+  PictureChanges _unshown;
 };
 
 }  // namespace tib

@@ -1,5 +1,6 @@
 #include "platform/host/SystemWindow.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -29,6 +30,18 @@ void askForOpenGLES2() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
+/// Asks the driver to leave the back buffer as it is through each swap, so that a frame that changed in part
+/// can be drawn into the window in part. Returns whether it will.
+bool askToKeepThePictureAfterSwaps() {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+  EGLint behaviour = EGL_BUFFER_DESTROYED;
+  return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
+         eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) &&
+         behaviour == EGL_BUFFER_PRESERVED;
+}
+
 Size sizeThatFitsTheDesktop(Size wished) {
   SDL_Rect desktop;
   if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return wished;
@@ -55,6 +68,7 @@ SystemWindow::SystemWindow(const char* title, Size wishedSize) {
   if (_window) _context = SDL_GL_CreateContext(_window);
   if (!_context) fail("OpenGL ES 2 is not available");
   SDL_SetWindowMinimumSize(_window, smallestWindow.width, smallestWindow.height);
+  _keepsPictureAfterSwap = askToKeepThePictureAfterSwaps();
   // Otherwise a held letter opens the input method's list of accents.
   SDL_StopTextInput();
   adaptToMonitor();

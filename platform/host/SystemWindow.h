@@ -19,6 +19,9 @@ public:
   Size size() const;
   Size sizeInPixels() const;
   void swapBuffers();
+  /// Whether the back buffer still holds the last picture after a swap, so that a change can be drawn
+  /// over it alone.
+  bool keepsPictureAfterSwap() const { return _keepsPictureAfterSwap; }
   void toggleFullScreen();
   /// Waits for the monitor between frames unless that would hold the game below its rate.
   void adaptToMonitor();
@@ -28,6 +31,7 @@ private:
 
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
+  bool _keepsPictureAfterSwap = false;
 };
 
 }  // namespace tib

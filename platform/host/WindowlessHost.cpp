@@ -14,9 +14,11 @@ WindowlessHost::~WindowlessHost() {
   glDrawsNothing = false;
 }
 
-void WindowlessHost::show(Compositor&, std::span<const Ref<Overlay>>) {
-  // Without this the driver would queue frames without end.
-  if (!_blind) glFlush();
+bool WindowlessHost::show(Compositor&, std::span<const Ref<Overlay>>, const PictureChanges&) {
+  // As a window's would, each picture waits for the one before: else the driver would queue frames, and
+  // the memory for them, up to a limit of its own.
+  if (!_blind) glFinish();
+  return true;
 }
 
 }  // namespace tib

@@ -15,7 +15,8 @@ public:
   bool isBlind() const { return _blind; }
 
 protected:
-  void show(Compositor& compositor, std::span<const Ref<Overlay>> overlays) override;
+  bool show(Compositor& compositor, std::span<const Ref<Overlay>> overlays,
+            const PictureChanges& changes) override;
 
 private:
   bool _blind;

@@ -20,21 +20,27 @@ void say(const std::string& line) {
   std::fflush(stdout);
 }
 
-/// Red in its lower left quarter, blue elsewhere.
+/// Blue, with a red quarter of the screen that starts in the lower left and moves to where a touch ends.
 class ProbeLayer : public CCLayerColor {
 public:
   bool init() override {
     if (!initWithColor({0, 0, 255, 255})) return false;
-    addChild(layerWithColor({255, 0, 0, 255}, 284, 160));
+    _red = layerWithColor({255, 0, 0, 255}, 284, 160);
+    addChild(_red);
     setTouchEnabled(true);
     return true;
   }
 
   void ccTouchesBegan(const TouchSet& touches, const TouchEvent&) override { report("began", touches); }
   void ccTouchesMoved(const TouchSet& touches, const TouchEvent&) override { report("moved", touches); }
-  void ccTouchesEnded(const TouchSet& touches, const TouchEvent&) override { report("ended", touches); }
+  void ccTouchesEnded(const TouchSet& touches, const TouchEvent&) override {
+    report("ended", touches);
+    _red->setPosition(convertTouchToNodeSpace(touches.front()));
+  }
 
 private:
+  CCLayerColor* _red = nullptr;
+
   void report(const char* phase, const TouchSet& touches) {
     const Point point = convertTouchToNodeSpace(touches.front());
     say(fmt::format("{} {} {}", phase, std::lround(point.x), std::lround(point.y)));

@@ -71,13 +71,13 @@ void CCDirectorIOS::drawScene() {
   // A multisampled picture is given up after every frame, and the figures change on a timer of their own.
   if ((glView && glView->multiSampling()) || displayStats()) damage.forgetPicture();
   damage.beginFrame(frameSettings());
-  PixelBox box = damage.screen();
   if (damage.worthSketching()) {
     damage.beginSketch();
     visitEverything();
-    box = damage.endSketch();
+    for (const PixelBox& box : damage.endSketch()) drawInside(box);
+  } else {
+    drawInside(damage.screen());
   }
-  if (!box.empty()) drawInside(box);
 
   ++_totalFrames;
   openGLView()->swapBuffers();

@@ -3,6 +3,7 @@
 #include "engine/core/director/CCDirector.h"
 #include "engine/render/gl/CCConfiguration.h"
 #include "engine/render/gl/CCES2Renderer.h"
+#include "engine/render/shaders/FrameDamage.h"
 #include "platform/host/Device.h"
 
 namespace tib {
@@ -57,7 +58,7 @@ void CCGLView::swapBuffers() {
     glResolveMultisampleFramebuffer(static_cast<GLsizei>(_size.width), static_cast<GLsizei>(_size.height));
   }
   if (_discardFramebufferSupported) discardUnusedBuffers();
-  _context->presentRenderbuffer();
+  _context->presentRenderbuffer(frameDamage().frameChanges());
   if (_multiSampling) glBindFramebuffer(GL_FRAMEBUFFER, _renderer->msaaFrameBuffer());
 }
 

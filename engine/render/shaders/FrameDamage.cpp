@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/core/math/MatrixStack.h"
 #include "engine/render/shaders/CCGLProgram.h"
@@ -26,6 +27,48 @@ uint64_t mix(uint64_t hash, uint64_t value) {
 /// Beyond this share of the screen a partial frame saves too little to be worth its sketch.
 constexpr long long mostOfTheScreen = 2;  // a half
 
+/// Each box of a partial frame walks the scene and makes every draw once more, which costs about as much as
+/// rasterising this share of the screen: two changes further apart are drawn in boxes of their own.
+constexpr long long passWorth = 32;  // a thirty-second
+/// Beyond this many, boxes are joined whatever they take in between.
+constexpr size_t mostBoxes = 4;
+/// Beyond this many changes, all share one box without a search for the best joins.
+constexpr size_t mostChangesToSort = 64;
+
+long long areaOf(std::span<const PixelBox> boxes) {
+  long long area = 0;
+  for (const PixelBox& box : boxes) area += box.area();
+  return area;
+}
+
+/// Joins boxes in pairs, each time the two whose joined box takes in least besides them, for as long as
+/// that is less than a pass or there are too many.
+void joinNearBoxes(std::vector<PixelBox>& boxes, long long pass) {
+  if (boxes.size() > mostChangesToSort) {
+    PixelBox all;
+    for (const PixelBox& box : boxes) all = all.unitedWith(box);
+    boxes.assign(1, all);
+    return;
+  }
+  while (boxes.size() > 1) {
+    size_t first = 0, second = 1;
+    long long leastWaste = std::numeric_limits<long long>::max();
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      for (size_t j = i + 1; j < boxes.size(); ++j) {
+        const long long waste = boxes[i].unitedWith(boxes[j]).area() - boxes[i].area() - boxes[j].area();
+        if (waste < leastWaste) {
+          leastWaste = waste;
+          first = i;
+          second = j;
+        }
+      }
+    }
+    if (leastWaste >= pass && boxes.size() <= mostBoxes) return;
+    boxes[first] = boxes[first].unitedWith(boxes[second]);
+    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
+  }
+}
+
 /// Noting every draw costs a little; while much of the screen keeps changing, these frames in a row do
 /// without.
 constexpr int framesToRest = 15;
@@ -34,18 +77,6 @@ constexpr int framesToRest = 15;
 constexpr int margin = 1;
 
 }  // namespace
-
-PixelBox PixelBox::unitedWith(const PixelBox& other) const {
-  if (empty()) return other;
-  if (other.empty()) return *this;
-  return {std::min(x0, other.x0), std::min(y0, other.y0), std::max(x1, other.x1), std::max(y1, other.y1)};
-}
-
-PixelBox PixelBox::intersectedWith(const PixelBox& other) const {
-  const PixelBox box{std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1),
-                     std::min(y1, other.y1)};
-  return box.empty() ? PixelBox{} : box;
-}
 
 uint64_t digestBytes(std::span<const std::byte> bytes, uint64_t seed) {
   uint64_t hash = mix(seed, bytes.size());
@@ -85,6 +116,7 @@ void FrameDamage::beginFrame(uint64_t settings) {
   glGetIntegerv(GL_VIEWPORT, _viewport);
   _screen = {_viewport[0], _viewport[1], _viewport[0] + _viewport[2], _viewport[1] + _viewport[3]};
   _drawingBox = _screen;
+  _frameChanges = {};
   _uncomparable = false;
   _sketched = false;
   _next.clear();
@@ -96,13 +128,13 @@ bool FrameDamage::worthSketching() const {
 
 void FrameDamage::beginSketch() { _phase = Phase::sketching; }
 
-PixelBox FrameDamage::endSketch() {
+std::span<const PixelBox> FrameDamage::endSketch() {
   _phase = Phase::idle;
   _sketched = true;
-  PixelBox box = differences();
-  if (box.area() * mostOfTheScreen > _screen.area()) box = _screen;
-  _lastChangedLittle = box != _screen;
-  if (box.empty()) {
+  _changed = differences();
+  if (areaOf(_changed) * mostOfTheScreen > _screen.area()) _changed.assign(1, _screen);
+  _lastChangedLittle = _changed.empty() || _changed.front() != _screen;
+  if (_changed.empty()) {
     ++_skippedFrames;
   } else if (_lastChangedLittle) {
     ++_partialFrames;
@@ -110,11 +142,13 @@ PixelBox FrameDamage::endSketch() {
   _last = std::move(_next);
   _next.clear();
   _lastSettings = _settings;
-  return box;
+  return _changed;
 }
 
 void FrameDamage::beginDrawing(const PixelBox& box) {
   _drawingBox = box;
+  _frameChanges.add(box == _screen ? PictureChanges::everything()
+                                   : PictureChanges{.all = false, .boxes = {box}});
   _phase = Phase::drawing;
   // A sketched frame has noted its draws already. After a busy frame a few go unnoted, and then the last
   // notes no longer tell what the picture beneath holds.
@@ -129,8 +163,7 @@ void FrameDamage::endDrawing() {
   _phase = Phase::idle;
   _drawingBox = _screen;
   if (_noting) {
-    const PixelBox box = differences();
-    _lastChangedLittle = box.area() * mostOfTheScreen <= _screen.area();
+    _lastChangedLittle = areaOf(differences()) * mostOfTheScreen <= _screen.area();
     // Two busy frames in a row: what moves is likely to go on moving.
     if (!_lastChangedLittle && !_last.empty()) _restingFrames = framesToRest;
     _last = std::move(_next);
@@ -221,19 +254,24 @@ std::optional<PixelBox> FrameDamage::boxOf(const VertexPositions& positions) con
   return box.intersectedWith(_screen);
 }
 
-PixelBox FrameDamage::differences() const {
+std::vector<PixelBox> FrameDamage::differences() const {
+  const std::vector<PixelBox> whole(1, _screen);
   if (!_pictureKept || _uncomparable || _settings != _lastSettings || _last.size() != _next.size())
-    return _screen;
-  PixelBox box;
+    return whole;
+  std::vector<PixelBox> boxes;
   for (size_t i = 0; i < _next.size(); ++i) {
     const Draw& before = _last[i];
     const Draw& now = _next[i];
     if (before.signature == now.signature && before.box == now.box && before.anywhere == now.anywhere)
       continue;
-    if (before.anywhere || now.anywhere) return _screen;
-    box = box.unitedWith(before.box).unitedWith(now.box);
+    if (before.anywhere || now.anywhere) return whole;
+    // Where it was and where it is now.
+    for (const PixelBox& box : {before.box.intersectedWith(_screen), now.box.intersectedWith(_screen)}) {
+      if (!box.empty()) boxes.push_back(box);
+    }
   }
-  return box.intersectedWith(_screen);
+  joinNearBoxes(boxes, _screen.area() / passWorth);
+  return boxes;
 }
 
 void FrameDamage::clipTo(const PixelBox& box) {

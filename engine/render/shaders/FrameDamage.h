@@ -6,26 +6,17 @@
 #include <span>
 #include <vector>
 
+#include "platform/host/PixelBox.h"
+
 // With a rasteriser in software, every pixel drawn is the processor's work, and most frames of a still screen
 // differ from the last in a small part. Each draw notes what it draws and where; the next frame goes through
-// the scene once without drawing, compares, and draws again only the box that holds every change, under a
-// scissor, over the rest of the last picture. Inside the box the picture is what a full frame would draw;
-// outside it, every draw is the same as before and so are its pixels.
+// the scene once without drawing, compares, and draws again only the boxes that hold the changes, each under
+// a scissor, over the rest of the last picture. Inside a box the picture is what a full frame would draw;
+// outside them, every draw is the same as before and so are its pixels.
 
 namespace tib {
 
 class CCGLProgram;
-
-/// Framebuffer pixels from (x0, y0) up to, not including, (x1, y1).
-struct PixelBox {
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-
-  bool empty() const { return x1 <= x0 || y1 <= y0; }
-  long long area() const { return empty() ? 0 : static_cast<long long>(x1 - x0) * (y1 - y0); }
-  PixelBox unitedWith(const PixelBox& other) const;
-  PixelBox intersectedWith(const PixelBox& other) const;
-  bool operator==(const PixelBox&) const = default;
-};
 
 /// Where a draw's positions lie: `count` vertices of `components` floats (2 or 3), `stride` bytes apart.
 struct VertexPositions {
@@ -66,8 +57,9 @@ public:
   /// little, or nothing.
   bool worthSketching() const;
   void beginSketch();
-  /// The box to draw again after a sketch: empty when nothing changed, the whole screen when too much did.
-  PixelBox endSketch();
+  /// The boxes to draw again after a sketch, apart from each other: none when nothing changed, the whole
+  /// screen when too much did.
+  std::span<const PixelBox> endSketch();
   /// For a whole frame that notes its draws as it makes them.
   void beginDrawing(const PixelBox& box);
   void endDrawing();
@@ -76,6 +68,8 @@ public:
   /// For drawing that the lists cannot follow: this frame is drawn whole.
   void cannotCompare() { _uncomparable = true; }
   const PixelBox& screen() const { return _screen; }
+  /// What the frame has drawn so far, for the host to show: nothing, boxes, or all of the screen.
+  const PictureChanges& frameChanges() const { return _frameChanges; }
   /// The box the frame now draws in, the whole screen unless the frame is partial.
   const PixelBox& drawingBox() const { return _drawingBox; }
 
@@ -110,8 +104,8 @@ private:
   bool note(uint64_t contents, const VertexPositions* positions);
   uint64_t stateDigest(uint64_t contents) const;
   std::optional<PixelBox> boxOf(const VertexPositions& positions) const;
-  /// The box that holds every difference, or the whole screen when the lists can't be matched.
-  PixelBox differences() const;
+  /// Boxes that hold every difference between the lists, or the whole screen when they can't be matched.
+  std::vector<PixelBox> differences() const;
   void applyScissor() const;
 
   bool _enabled = false;
@@ -132,6 +126,8 @@ private:
   int _restingFrames = 0;
   std::vector<Draw> _last;
   std::vector<Draw> _next;
+  std::vector<PixelBox> _changed;
+  PictureChanges _frameChanges;
   const CCGLProgram* _program = nullptr;
   uint64_t _partialFrames = 0;
   uint64_t _skippedFrames = 0;

@@ -29,6 +29,13 @@ bool liesWithin(size_t index, size_t amount, size_t limit) {
   return index <= limit && amount <= limit - index;
 }
 
+bool samePlace(const ccVertex3F& a, const ccVertex3F& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
+bool isFoldedToAPoint(const Quad& quad) {
+  return samePlace(quad.tl.vertices, quad.bl.vertices) && samePlace(quad.tl.vertices, quad.tr.vertices) &&
+         samePlace(quad.tl.vertices, quad.br.vertices);
+}
+
 void moveQuads(std::vector<Quad>& quads, size_t from, size_t to, size_t amount) {
   if (amount > 0) std::memmove(&quads[to], &quads[from], amount * sizeof(Quad));
 }
@@ -200,7 +207,11 @@ const CCTextureAtlas::Sketch& CCTextureAtlas::sketchOf(size_t start, size_t coun
   if (_sketch && _sketch->start == start && _sketch->count == count) return *_sketch;
   const std::span<const Quad> drawn = std::span(_quads).subspan(start, count);
   ccVertex3F low{INFINITY, INFINITY, INFINITY}, high{-INFINITY, -INFINITY, -INFINITY};
+  bool drawsAnything = false;
   for (const Quad& quad : drawn) {
+    // A quad folded to one point, as a hidden sprite's is, draws nothing wherever that point lies.
+    if (isFoldedToAPoint(quad)) continue;
+    drawsAnything = true;
     for (const ccV3F_C4B_T2F* corner : {&quad.tl, &quad.bl, &quad.tr, &quad.br}) {
       low = {std::min(low.x, corner->vertices.x), std::min(low.y, corner->vertices.y),
              std::min(low.z, corner->vertices.z)};
@@ -208,7 +219,8 @@ const CCTextureAtlas::Sketch& CCTextureAtlas::sketchOf(size_t start, size_t coun
               std::max(high.z, corner->vertices.z)};
     }
   }
-  Sketch& sketch = _sketch.emplace(Sketch{.start = start, .count = count, .digest = digestOf(drawn, start)});
+  Sketch& sketch = _sketch.emplace(Sketch{
+      .start = start, .count = count, .digest = digestOf(drawn, start), .drawsAnything = drawsAnything});
   for (size_t i = 0; i < sketch.corners.size(); ++i) {
     sketch.corners[i] = {i & 1 ? high.x : low.x, i & 2 ? high.y : low.y, i & 4 ? high.z : low.z};
   }
@@ -223,7 +235,8 @@ void CCTextureAtlas::drawNumberOfQuads(size_t count, size_t start) {
   FrameDamage& damage = frameDamage();
   if (damage.noting()) {
     const Sketch& sketch = sketchOf(start, count);
-    const VertexPositions corners{sketch.corners.data(), sketch.corners.size(), sizeof(ccVertex3F), 3};
+    const VertexPositions corners{sketch.corners.data(), sketch.drawsAnything ? sketch.corners.size() : 0,
+                                  sizeof(ccVertex3F), 3};
     if (!damage.noteDraw(sketch.digest, corners)) return;
   }
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * quadIndices.size()), GL_UNSIGNED_SHORT,

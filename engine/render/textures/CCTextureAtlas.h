@@ -89,6 +89,8 @@ private:
   struct Sketch {
     size_t start = 0, count = 0;
     uint64_t digest = 0;
+    /// Whether any of them covers a pixel at all.
+    bool drawsAnything = false;
     /// The corners of the box around their vertices.
     std::array<ccVertex3F, 8> corners{};
   };

@@ -102,5 +102,17 @@ TEST(FitInside, CentresThePictureBetweenBars) {
   EXPECT_EQ(fitInside({1024, 768}, {1920, 1080}), Rect(240, 0, 1440, 1080));
 }
 
+TEST(WindowBoxOf, CoversWhatTheWindowShowsOfAChange) {
+  const Size drawable(1136, 640);
+  // At the drawable's own size, pixel for pixel.
+  EXPECT_EQ(windowBoxOf({10, 20, 30, 40}, drawable, Rect(0, 0, 1136, 640)), (PixelBox{10, 20, 30, 40}));
+  // At half the size between bars: halved, moved above the lower bar, and two pixels wider for the
+  // smoothing, which never reaches into a bar.
+  EXPECT_EQ(windowBoxOf({10, 20, 31, 40}, drawable, Rect(0, 40, 568, 320)), (PixelBox{3, 48, 18, 62}));
+  EXPECT_EQ(windowBoxOf({0, 0, 1136, 640}, drawable, Rect(0, 40, 568, 320)), (PixelBox{0, 40, 568, 360}));
+  // Twice the size: the smoothing reaches as far as a drawable pixel spreads, and one pixel more.
+  EXPECT_EQ(windowBoxOf({10, 20, 30, 40}, drawable, Rect(100, 0, 2272, 1280)), (PixelBox{117, 37, 163, 83}));
+}
+
 }  // namespace
 }  // namespace tib

@@ -1,5 +1,6 @@
 #include "engine/core/nodes/CCLayerColor.h"
 #include "engine/render/shaders/FrameDamage.h"
+#include "engine/render/sprites/CCSprite.h"
 #include "tests/engine/render/sprites/SpriteFixture.h"
 
 namespace tib {
@@ -61,6 +62,38 @@ TEST_F(FrameDamageTest, ANewDrawOrAForgottenPictureDrawsTheWholeFrame) {
   EXPECT_EQ(nextFrame(), Frame::partial);
   frameDamage().forgetPicture();
   EXPECT_EQ(nextFrame(), Frame::whole);
+}
+
+TEST_F(FrameDamageTest, ChangesFarApartAreDrawnInBoxesOfTheirOwn) {
+  add(CCLayerColor::layerWithColor({0, 0, 80, 255}));
+  CCSprite* left = add(square(ccColor3B{255, 0, 0}, {40, 40}));
+  CCSprite* right = add(square(ccColor3B{0, 255, 0}, {440, 280}));
+  // A batch whose hidden sprite lies far off: its quad is folded to a point and draws nothing.
+  CCSpriteBatchNode* batch = add(CCSpriteBatchNode::batchNodeWithFile("white.png"));
+  CCSprite* batched = square(ccColor3B{255, 255, 0}, {240, 160});
+  batch->addChild(batched);
+  CCSprite* hidden = square(ccWHITE, {0, 0});
+  hidden->setVisible(false);
+  batch->addChild(hidden);
+  runFrames(3);
+
+  left->setPosition({44, 40});
+  right->setPosition({440, 284});
+  EXPECT_EQ(nextFrame(), Frame::partial);
+  EXPECT_EQ(frameDamage().frameChanges().boxes.size(), 2u);
+  EXPECT_EQ(pixelAt({52, 40}), (ccColor4B{255, 0, 0, 255}));
+  EXPECT_EQ(pixelAt({31, 40}), (ccColor4B{0, 0, 80, 255})) << "the old place is drawn again";
+  EXPECT_EQ(pixelAt({440, 292}), (ccColor4B{0, 255, 0, 255}));
+
+  // Near each other they share one box, and the hidden sprite adds nothing to the batch's.
+  left->setPosition({240, 140});
+  batched->setPosition({244, 160});
+  EXPECT_EQ(nextFrame(), Frame::partial);
+  ASSERT_EQ(frameDamage().frameChanges().boxes.size(), 2u) << "the left square's old place, far from both";
+  long long area = 0;
+  for (const PixelBox& box : frameDamage().frameChanges().boxes) area += box.area();
+  EXPECT_LT(area, 3 * 24 * 44);
+  EXPECT_EQ(pixelAt({252, 160}), (ccColor4B{255, 255, 0, 255}));
 }
 
 TEST(PixelBox, UnitesAndIntersects) {
