@@ -153,6 +153,8 @@ void FrameDamage::beginDrawing(const PixelBox& box) {
   // A sketched frame has noted its draws already. After a busy frame a few go unnoted, and then the last
   // notes no longer tell what the picture beneath holds.
   _noting = _enabled && !_sketched && _restingFrames == 0;
+  _passingBy = _enabled && _sketched && box != _screen;
+  _drawIndex = 0;
   if (_restingFrames > 0) {
     --_restingFrames;
     _last.clear();
@@ -161,6 +163,7 @@ void FrameDamage::beginDrawing(const PixelBox& box) {
 
 void FrameDamage::endDrawing() {
   _phase = Phase::idle;
+  _passingBy = false;
   _drawingBox = _screen;
   if (_noting) {
     _lastChangedLittle = areaOf(differences()) * mostOfTheScreen <= _screen.area();
@@ -188,6 +191,7 @@ bool FrameDamage::note(uint64_t contents, const VertexPositions* positions) {
     return true;
   }
   const bool draws = _phase == Phase::drawing;
+  if (draws && _passingBy) return reachesTheBox();
   if (!_enabled || (draws && !_noting)) return draws;
   // What another framebuffer gets is seen through a texture, and what a stencil lets through depends on
   // state that is not noted: such a frame is compared with nothing.
@@ -198,6 +202,7 @@ bool FrameDamage::note(uint64_t contents, const VertexPositions* positions) {
   }
   Draw draw;
   draw.signature = stateDigest(contents);
+  draw.identity = identity();
   const std::optional<PixelBox> box = positions ? boxOf(*positions) : std::nullopt;
   if (box) {
     draw.box = _clip ? box->intersectedWith(*_clip) : *box;
@@ -206,6 +211,21 @@ bool FrameDamage::note(uint64_t contents, const VertexPositions* positions) {
   }
   _next.push_back(draw);
   return draws;
+}
+
+uint64_t FrameDamage::identity() const {
+  return mix(reinterpret_cast<uintptr_t>(_program), glCacheBoundTexture(0));
+}
+
+bool FrameDamage::reachesTheBox() {
+  // The scene has not changed since its sketch, so the draws come in the same order. Should one not match,
+  // every draw from there on is made.
+  if (_drawIndex >= _last.size() || _last[_drawIndex].identity != identity()) {
+    _passingBy = false;
+    return true;
+  }
+  const Draw& sketched = _last[_drawIndex++];
+  return sketched.anywhere || !sketched.box.intersectedWith(_drawingBox).empty();
 }
 
 uint64_t FrameDamage::stateDigest(uint64_t contents) const {

@@ -48,7 +48,7 @@ public:
   /// Whether draws are to be noted and not made.
   bool sketching() const { return _phase == Phase::sketching; }
   /// Whether a draw's notes are wanted: a draw may skip working them out when they are not.
-  bool noting() const { return _enabled && (_phase != Phase::drawing || _noting); }
+  bool noting() const { return _enabled && (_phase != Phase::drawing || _noting || _passingBy); }
 
   /// The director's side. `beginFrame` is called with the screen's framebuffer bound and its viewport set;
   /// `settings` digests what else decides every pixel (the clear colour, the screen's size).
@@ -97,11 +97,16 @@ private:
 
   struct Draw {
     uint64_t signature = 0;
+    /// Tells one draw from another cheaply: its program and texture.
+    uint64_t identity = 0;
     PixelBox box;  ///< Empty for a draw that could lie anywhere.
     bool anywhere = false;
   };
 
   bool note(uint64_t contents, const VertexPositions* positions);
+  uint64_t identity() const;
+  /// In a box of a sketched frame: whether the draw that comes next reaches into it.
+  bool reachesTheBox();
   uint64_t stateDigest(uint64_t contents) const;
   std::optional<PixelBox> boxOf(const VertexPositions& positions) const;
   /// Boxes that hold every difference between the lists, or the whole screen when they can't be matched.
@@ -123,6 +128,10 @@ private:
   bool _uncomparable = false;
   bool _sketched = false;
   bool _noting = false;
+  /// Drawing a box of a sketched frame, and the draws so far came in the sketch's order: those outside the
+  /// box are passed by.
+  bool _passingBy = false;
+  size_t _drawIndex = 0;
   int _restingFrames = 0;
   std::vector<Draw> _last;
   std::vector<Draw> _next;

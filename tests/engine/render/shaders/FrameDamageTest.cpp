@@ -40,6 +40,10 @@ TEST_F(FrameDamageTest, OnlyASmallChangeIsDrawnInPartAndNoChangeNotAtAll) {
   EXPECT_EQ(pixelAt({310, 200}), (ccColor4B{0, 255, 0, 255}));
   EXPECT_EQ(pixelAt({296, 200}), (ccColor4B{0, 0, 80, 255})) << "the old place is drawn again";
   EXPECT_EQ(pixelAt({100, 100}), (ccColor4B{255, 0, 0, 255})) << "the rest is kept";
+  moving->setPosition({320, 200});
+  const unsigned long drawsBefore = ccNumberOfDraws;
+  EXPECT_EQ(nextFrame(), Frame::partial);
+  EXPECT_EQ(ccNumberOfDraws - drawsBefore, 2u) << "the still square lies outside the box, and is passed by";
 
   // Most of the screen changes: the frame is whole, and so is the next, which has no last one to go by.
   still->setScale(30);
