@@ -94,9 +94,19 @@ Size SystemWindow::size() const {
 }
 
 Size SystemWindow::sizeInPixels() const {
-  int width = 0, height = 0;
-  SDL_GL_GetDrawableSize(_window, &width, &height);
-  return Size(width, height);
+  // The surface's own size can be new before the library has heard of a resize, and then the back buffer
+  // no longer holds the last picture.
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  EGLint width = 0, height = 0;
+  if (display != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE &&
+      eglQuerySurface(display, surface, EGL_WIDTH, &width) &&
+      eglQuerySurface(display, surface, EGL_HEIGHT, &height) && width > 0 && height > 0) {
+    return Size(width, height);
+  }
+  int drawableWidth = 0, drawableHeight = 0;
+  SDL_GL_GetDrawableSize(_window, &drawableWidth, &drawableHeight);
+  return Size(drawableWidth, drawableHeight);
 }
 
 void SystemWindow::swapBuffers() { SDL_GL_SwapWindow(_window); }
