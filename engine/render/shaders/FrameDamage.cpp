@@ -115,7 +115,7 @@ void FrameDamage::beginFrame(uint64_t settings) {
   _screenFramebuffer = static_cast<unsigned>(glInteger(GL_FRAMEBUFFER_BINDING));
   glGetIntegerv(GL_VIEWPORT, _viewport);
   _screen = {_viewport[0], _viewport[1], _viewport[0] + _viewport[2], _viewport[1] + _viewport[3]};
-  _drawingBox = _screen;
+  _pass = {.box = _screen};
   _frameChanges = {};
   _uncomparable = false;
   _sketched = false;
@@ -146,15 +146,14 @@ std::span<const PixelBox> FrameDamage::endSketch() {
 }
 
 void FrameDamage::beginDrawing(const PixelBox& box) {
-  _drawingBox = box;
   _frameChanges.add(box == _screen ? PictureChanges::everything()
                                    : PictureChanges{.all = false, .boxes = {box}});
   _phase = Phase::drawing;
   // A sketched frame has noted its draws already. After a busy frame a few go unnoted, and then the last
   // notes no longer tell what the picture beneath holds.
-  _noting = _enabled && !_sketched && _restingFrames == 0;
-  _passingBy = _enabled && _sketched && box != _screen;
-  _drawIndex = 0;
+  _pass = {.box = box,
+           .noting = _enabled && !_sketched && _restingFrames == 0,
+           .passingBy = _enabled && _sketched && box != _screen};
   if (_restingFrames > 0) {
     --_restingFrames;
     _last.clear();
@@ -163,9 +162,9 @@ void FrameDamage::beginDrawing(const PixelBox& box) {
 
 void FrameDamage::endDrawing() {
   _phase = Phase::idle;
-  _passingBy = false;
-  _drawingBox = _screen;
-  if (_noting) {
+  const bool noted = _pass.noting;
+  _pass = {.box = _screen};
+  if (noted) {
     _lastChangedLittle = areaOf(differences()) * mostOfTheScreen <= _screen.area();
     // Two busy frames in a row: what moves is likely to go on moving.
     if (!_lastChangedLittle && !_last.empty()) _restingFrames = framesToRest;
@@ -191,8 +190,8 @@ bool FrameDamage::note(uint64_t contents, const VertexPositions* positions) {
     return true;
   }
   const bool draws = _phase == Phase::drawing;
-  if (draws && _passingBy) return reachesTheBox();
-  if (!_enabled || (draws && !_noting)) return draws;
+  if (draws && _pass.passingBy) return reachesTheBox();
+  if (!_enabled || (draws && !_pass.noting)) return draws;
   // What another framebuffer gets is seen through a texture, and what a stencil lets through depends on
   // state that is not noted: such a frame is compared with nothing.
   if (glInteger(GL_FRAMEBUFFER_BINDING) != static_cast<int>(_screenFramebuffer) ||
@@ -220,12 +219,12 @@ uint64_t FrameDamage::identity() const {
 bool FrameDamage::reachesTheBox() {
   // The scene has not changed since its sketch, so the draws come in the same order. Should one not match,
   // every draw from there on is made.
-  if (_drawIndex >= _last.size() || _last[_drawIndex].identity != identity()) {
-    _passingBy = false;
+  if (_pass.drawIndex >= _last.size() || _last[_pass.drawIndex].identity != identity()) {
+    _pass.passingBy = false;
     return true;
   }
-  const Draw& sketched = _last[_drawIndex++];
-  return sketched.anywhere || !sketched.box.intersectedWith(_drawingBox).empty();
+  const Draw& sketched = _last[_pass.drawIndex++];
+  return sketched.anywhere || !sketched.box.intersectedWith(_pass.box).empty();
 }
 
 uint64_t FrameDamage::stateDigest(uint64_t contents) const {
@@ -296,14 +295,14 @@ std::vector<PixelBox> FrameDamage::differences() const {
 
 void FrameDamage::clipTo(const PixelBox& box) {
   _clip = box;
-  const PixelBox inside = box.intersectedWith(_drawingBox);
+  const PixelBox inside = box.intersectedWith(_pass.box);
   glEnable(GL_SCISSOR_TEST);
   glScissor(inside.x0, inside.y0, inside.x1 - inside.x0, inside.y1 - inside.y0);
 }
 
 void FrameDamage::endClip() {
   _clip.reset();
-  if (_drawingBox == _screen) {
+  if (_pass.box == _screen) {
     glDisable(GL_SCISSOR_TEST);
   } else {
     applyScissor();
@@ -311,7 +310,7 @@ void FrameDamage::endClip() {
 }
 
 void FrameDamage::applyScissor() const {
-  glScissor(_drawingBox.x0, _drawingBox.y0, _drawingBox.x1 - _drawingBox.x0, _drawingBox.y1 - _drawingBox.y0);
+  glScissor(_pass.box.x0, _pass.box.y0, _pass.box.x1 - _pass.box.x0, _pass.box.y1 - _pass.box.y0);
 }
 
 void FrameDamage::textureChanged() { textureGeneration.fetch_add(1, std::memory_order_relaxed); }

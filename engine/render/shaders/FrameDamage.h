@@ -48,7 +48,7 @@ public:
   /// Whether draws are to be noted and not made.
   bool sketching() const { return _phase == Phase::sketching; }
   /// Whether a draw's notes are wanted: a draw may skip working them out when they are not.
-  bool noting() const { return _enabled && (_phase != Phase::drawing || _noting || _passingBy); }
+  bool noting() const { return _enabled && (_phase != Phase::drawing || _pass.noting || _pass.passingBy); }
 
   /// The director's side. `beginFrame` is called with the screen's framebuffer bound and its viewport set;
   /// `settings` digests what else decides every pixel (the clear colour, the screen's size).
@@ -71,7 +71,7 @@ public:
   /// What the frame has drawn so far, for the host to show: nothing, boxes, or all of the screen.
   const PictureChanges& frameChanges() const { return _frameChanges; }
   /// The box the frame now draws in, the whole screen unless the frame is partial.
-  const PixelBox& drawingBox() const { return _drawingBox; }
+  const PixelBox& drawingBox() const { return _pass.box; }
 
   /// The draw sites' side: what one draw reads besides the GL state that this reads itself. Returns whether
   /// the draw is to be made.
@@ -120,18 +120,23 @@ private:
   uint64_t _settings = 0;
   uint64_t _lastSettings = 0;
   PixelBox _screen;
-  PixelBox _drawingBox;
   std::optional<PixelBox> _clip;
   int _viewport[4] = {};
   unsigned _screenFramebuffer = 0;
   /// Something was drawn this frame that the lists cannot follow.
   bool _uncomparable = false;
   bool _sketched = false;
-  bool _noting = false;
-  /// Drawing a box of a sketched frame, and the draws so far came in the sketch's order: those outside the
-  /// box are passed by.
-  bool _passingBy = false;
-  size_t _drawIndex = 0;
+  /// The box that the frame draws in now, and how its draws are met.
+  struct Pass {
+    PixelBox box;
+    /// Each draw is noted as it is made.
+    bool noting = false;
+    /// In a box of a sketched frame whose draws so far came in the sketch's order, those outside the box
+    /// are passed by.
+    bool passingBy = false;
+    size_t drawIndex = 0;
+  };
+  Pass _pass;
   int _restingFrames = 0;
   std::vector<Draw> _last;
   std::vector<Draw> _next;
