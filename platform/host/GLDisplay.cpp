@@ -22,6 +22,13 @@ EGLConfig firstConfig(EGLDisplay display, const EGLint* attributes) {
   return config;
 }
 
+bool surfacelessMade = false;
+
+EGLDisplay surfacelessDisplay() {
+  surfacelessMade = true;
+  return eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+}
+
 }  // namespace
 
 void GLDisplay::prepareEnvironment() {
@@ -31,7 +38,7 @@ void GLDisplay::prepareEnvironment() {
 
 GLDisplay GLDisplay::surfaceless(bool blind) {
   GLDisplay result;
-  result._display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+  result._display = surfacelessDisplay();
 
   // The driver reads the variable once, as it is loaded. It stays loaded from one host to the next.
   static bool wasBlind = false;
@@ -47,6 +54,14 @@ GLDisplay GLDisplay::surfaceless(bool blind) {
   const EGLint attributes[] = {EGL_SURFACE_TYPE, 0, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, EGL_NONE};
   result._config = firstConfig(result._display, attributes);
   return result;
+}
+
+void GLDisplay::releaseSurfaceless() {
+  if (!surfacelessMade) return;
+  const EGLDisplay display = surfacelessDisplay();
+  eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  eglTerminate(display);
+  eglReleaseThread();
 }
 
 GLDisplay GLDisplay::ofCurrentSurface() {
