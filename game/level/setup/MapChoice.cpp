@@ -95,6 +95,11 @@ uint32_t lookOf(CCTMXTiledMap& map, Edition edition) {
 
 }  // namespace
 
+void forgetAMissingSideRoute(const Level& level, int number) {
+  if (!key::alternativeLevel.asBool()) return;
+  if (!level.edition.dusk() || !isShipped(levelFile(number, "-1"))) key::alternativeLevel.set(false);
+}
+
 void loadMap(Level& level) {
   const bool isDaily = level.run.dailyChallengeAvailable;
   const std::string file = isDaily ? "The daily run" : chooseFile(level);

@@ -136,6 +136,7 @@ void setUpLevel(Level& level, const LevelRequest& request) {
   level.edition = Edition::current();
   level.run = describeRun(request);
   if (!level.run.dailyChallengeAvailable) key::currentLevel.set(request.level);
+  forgetAMissingSideRoute(level, key::currentLevel.asInt());
   freeLastLevelsMemory(level.edition);
   level.layout = measureDevice();
   if (level.edition.dusk()) level.outcome.potsInThisParts = std::clamp(key::potsInThisParts.asInt(), 0, 3);

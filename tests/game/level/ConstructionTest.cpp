@@ -1,6 +1,9 @@
+#include <cstring>
+
 #include "engine/render/textures/CCTexture2D.h"
 #include "game/common/Boosts.h"
 #include "game/common/save/Slots.h"
+#include "game/gui/Gui.h"
 #include "game/level/objects/gamePlatform.h"
 #include "game/level/objects/gameTutorial.h"
 #include "game/level/objects/gameWater.h"
@@ -45,6 +48,24 @@ TEST_F(Construction, ALevelNumberLeadsToItsFile) {
     beginLevel(game(), number);
     EXPECT_EQ(level().terrain.columns, 30 + file % 100) << edition << " " << number;
     EXPECT_EQ(gui().iLevel(), number);
+  }
+}
+
+TEST_F(Construction, ASideRouteIsPlayedOnlyWhereThereIsOne) {
+  for (const char* file : {"Level2", "Level2-1", "Level37"})
+    writeMap(file, onFloor({".  @"}, 30 + static_cast<int>(std::strlen(file))), {});
+  const struct {
+    const char* edition;
+    int number, columns;
+    bool staysASideRoute;
+  } cases[] = {{"duskvale", 2, 38, true}, {"duskvale", 37, 37, false}, {"2", 37, 37, false}};
+  for (const auto& [edition, number, columns, staysASideRoute] : cases) {
+    use(edition);
+    launchBlank({{key::alternativeLevel, true}});
+    beginLevel(game(), number);
+    EXPECT_EQ(level().terrain.columns, columns) << edition << " " << number;
+    EXPECT_EQ(key::alternativeLevel.asBool(), staysASideRoute) << edition << " " << number;
+    EXPECT_EQ(gui().state().run.alternativeLevel, staysASideRoute) << edition << " " << number;
   }
 }
 
