@@ -43,7 +43,9 @@ void Popup::addBackdrop(const Backdrop& backdrop) {
       backdrop.closes ? SELECTOR(Popup, pushClosePopup) : SELECTOR(Popup, pushClosePopupBig);
   BlackBackColorButton = backdropButton(this, action, backdrop.scale, backdrop.opacity);
   BlackBackColorButton->setPosition(backdrop.position);
-  PopUpMap->addChild(menuOf({BlackBackColorButton}), backdrop.z);
+  CCMenu* menu = menuOf({BlackBackColorButton});
+  menu->setHoldsEveryFinger(true);
+  PopUpMap->addChild(menu, backdrop.z);
 }
 
 void Popup::addCloseButton(CCNode& parent, Point position, int64_t z, float pulseA, float pulseB) {

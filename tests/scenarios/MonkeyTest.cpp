@@ -73,10 +73,16 @@ protected:
     monkey(fromEnvironment("TIB_MONKEY_FRAMES", 1500));
     expectAWayOut();
 
-    // And a level still plays, once the last scene has settled and any sheet has been answered.
+    // And a level still plays, once the last scene has settled and any sheet has been answered, such as an
+    // advertisement before the level.
     wait(2);
     for (int sheet = 0; sheet < 5 && showsSheet(); ++sheet) answer(liveButtons().front().name);
-    run("level 2");
+    beginLevel(game(), 2);
+    for (int frame = 0; frame < 120; ++frame) {
+      if (showsSheet()) answer(liveButtons().front().name);
+      frames(1);
+    }
+    awaitLevel(game());
     const double start = heroOnMap().x;
     hold(Control::right);
     frames(60);

@@ -89,6 +89,7 @@ void CCMenu::registerWithTouchDispatcher() {
 }
 
 bool CCMenu::ccTouchBegan(Touch* touch, const TouchEvent& event) {
+  if (_state == State::tracking && _holdsEveryFinger) return acceptsTouches() && itemForTouch(touch);
   TouchWegMap = false;
   if (_state != State::waiting || !acceptsTouches()) return false;
 
@@ -101,11 +102,13 @@ bool CCMenu::ccTouchBegan(Touch* touch, const TouchEvent& event) {
   if (!_selectedItem) return false;
 
   _state = State::tracking;
+  _touch = touch;
   tellLiveScreen([](ScrollingScreen& screen) { screen.addAFinger(); });
   return true;
 }
 
 void CCMenu::ccTouchMoved(Touch* touch, const TouchEvent& event) {
+  if (touch != _touch) return;
   const Ref<CCMenu> held = this;
   CCMenuItem* current = itemForTouch(touch);
   if (current != _selectedItem) {
@@ -121,6 +124,7 @@ void CCMenu::ccTouchMoved(Touch* touch, const TouchEvent& event) {
 }
 
 void CCMenu::ccTouchEnded(Touch* touch, const TouchEvent& event) {
+  if (touch != _touch) return;
   const Ref<CCMenu> held = this;
   const bool dragged = std::exchange(TouchWegMap, false);
   if (const Ref<CCMenuItem> item = _selectedItem) {
@@ -133,6 +137,7 @@ void CCMenu::ccTouchEnded(Touch* touch, const TouchEvent& event) {
 }
 
 void CCMenu::ccTouchCancelled(Touch* touch, const TouchEvent& event) {
+  if (touch != _touch) return;
   if (_selectedItem) _selectedItem->unselected();
   endPress();
   tellLiveScreen([&](ScrollingScreen& screen) { screen.ccTouchEnded(touch, event); });
@@ -170,6 +175,7 @@ void CCMenu::scaleSelection(double seconds, float scale) {
 void CCMenu::endPress() {
   scaleSelection(releaseSeconds, 1);
   _selectedItem = nullptr;
+  _touch = nullptr;
   _state = State::waiting;
 }
 

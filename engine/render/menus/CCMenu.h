@@ -25,6 +25,9 @@ public:
 
   bool enabled() const { return _enabled; }
   void setEnabled(bool enabled) { _enabled = enabled; }
+  /// While it tracks one finger, a menu that holds every finger also claims the others that land on its
+  /// buttons, and does nothing with them: a dialog's backdrop swallows a second finger as it does the first.
+  void setHoldsEveryFinger(bool holds) { _holdsEveryFinger = holds; }
   /// Changes the priority of the present registration only.
   void setHandlerPriority(int64_t priority);
   /// Enabled, and neither hidden nor below a hidden node.
@@ -62,6 +65,9 @@ private:
   void endPress();
 
   State _state = State::waiting;
+  /// The finger being tracked.
+  Ref<Touch> _touch;
+  bool _holdsEveryFinger = false;
   /// Null, or one of the children.
   Ref<CCMenuItem> _selectedItem;
   bool _enabled = true;

@@ -90,6 +90,14 @@ TEST_F(FrameTest, TapsBesideTheFrameNeverReachTheHost) {
   for (const Kind& kind : kinds) {
     SCOPED_TRACE(kind.name);
     open(kind.make);
+    if (!kind.closesFromOutside) {
+      // A finger held on the backdrop, and another that taps beside it.
+      run("down 1 3 3");
+      wait(0.1);
+      tap({5, 5});
+      run("up 1");
+      wait(0.4);
+    }
     for (int taps = kind.closesFromOutside ? 1 : 3; taps > 0; --taps) {
       tap({3, 3});
       wait(0.4);
