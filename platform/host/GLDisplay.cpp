@@ -25,7 +25,6 @@ EGLConfig firstConfig(EGLDisplay display, const EGLint* attributes) {
 bool surfacelessMade = false;
 
 EGLDisplay surfacelessDisplay() {
-  surfacelessMade = true;
   return eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
 }
 
@@ -39,6 +38,7 @@ void GLDisplay::prepareEnvironment() {
 GLDisplay GLDisplay::surfaceless(bool blind) {
   GLDisplay result;
   result._display = surfacelessDisplay();
+  surfacelessMade = true;
 
   // The driver reads the variable once, as it is loaded. It stays loaded from one host to the next.
   static bool wasBlind = false;

@@ -73,15 +73,13 @@ protected:
     monkey(fromEnvironment("TIB_MONKEY_FRAMES", 1500));
     expectAWayOut();
 
-    // And a level still plays, once the last scene has settled and any sheet has been answered, such as an
-    // advertisement before the level.
+    // And a level still plays, once the last scene has settled and any sheet has been answered, and the
+    // advertisement that may come before the level has been closed.
     wait(2);
     for (int sheet = 0; sheet < 5 && showsSheet(); ++sheet) answer(liveButtons().front().name);
     beginLevel(game(), 2);
-    for (int frame = 0; frame < 120; ++frame) {
-      if (showsSheet()) answer(liveButtons().front().name);
-      frames(1);
-    }
+    for (int frame = 0; frame < 120 && !showsSheet(); ++frame) frames(1);
+    if (showsSheet()) answer("Close");
     awaitLevel(game());
     const double start = heroOnMap().x;
     hold(Control::right);

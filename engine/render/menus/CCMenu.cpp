@@ -85,11 +85,16 @@ CCMenuItem* CCMenu::itemForTouch(const Touch* touch) const {
 void CCMenu::registerWithTouchDispatcher() {
   if (_selectedItem) _selectedItem->unselected();
   endPress();
+  _heldFingers.clear();
   CCLayerRGBA::registerWithTouchDispatcher();
 }
 
 bool CCMenu::ccTouchBegan(Touch* touch, const TouchEvent& event) {
-  if (_state == State::tracking && _holdsEveryFinger) return acceptsTouches() && itemForTouch(touch);
+  if (_state == State::tracking && _holdsEveryFinger) {
+    if (!acceptsTouches() || !itemForTouch(touch)) return false;
+    _heldFingers.emplace_back(touch);
+    return true;
+  }
   TouchWegMap = false;
   if (_state != State::waiting || !acceptsTouches()) return false;
 
@@ -102,13 +107,12 @@ bool CCMenu::ccTouchBegan(Touch* touch, const TouchEvent& event) {
   if (!_selectedItem) return false;
 
   _state = State::tracking;
-  _touch = touch;
   tellLiveScreen([](ScrollingScreen& screen) { screen.addAFinger(); });
   return true;
 }
 
 void CCMenu::ccTouchMoved(Touch* touch, const TouchEvent& event) {
-  if (touch != _touch) return;
+  if (isHeld(touch)) return;
   const Ref<CCMenu> held = this;
   CCMenuItem* current = itemForTouch(touch);
   if (current != _selectedItem) {
@@ -124,7 +128,7 @@ void CCMenu::ccTouchMoved(Touch* touch, const TouchEvent& event) {
 }
 
 void CCMenu::ccTouchEnded(Touch* touch, const TouchEvent& event) {
-  if (touch != _touch) return;
+  if (letGo(touch)) return;
   const Ref<CCMenu> held = this;
   const bool dragged = std::exchange(TouchWegMap, false);
   if (const Ref<CCMenuItem> item = _selectedItem) {
@@ -137,7 +141,7 @@ void CCMenu::ccTouchEnded(Touch* touch, const TouchEvent& event) {
 }
 
 void CCMenu::ccTouchCancelled(Touch* touch, const TouchEvent& event) {
-  if (touch != _touch) return;
+  if (letGo(touch)) return;
   if (_selectedItem) _selectedItem->unselected();
   endPress();
   tellLiveScreen([&](ScrollingScreen& screen) { screen.ccTouchEnded(touch, event); });
@@ -146,6 +150,7 @@ void CCMenu::ccTouchCancelled(Touch* touch, const TouchEvent& event) {
 void CCMenu::onExit() {
   select(nullptr);
   _state = State::waiting;
+  _heldFingers.clear();
   CCLayerRGBA::onExit();
 }
 
@@ -175,8 +180,15 @@ void CCMenu::scaleSelection(double seconds, float scale) {
 void CCMenu::endPress() {
   scaleSelection(releaseSeconds, 1);
   _selectedItem = nullptr;
-  _touch = nullptr;
   _state = State::waiting;
+}
+
+bool CCMenu::isHeld(const Touch* touch) const {
+  return std::ranges::any_of(_heldFingers, [&](const Ref<Touch>& held) { return held.get() == touch; });
+}
+
+bool CCMenu::letGo(const Touch* touch) {
+  return std::erase_if(_heldFingers, [&](const Ref<Touch>& held) { return held.get() == touch; }) > 0;
 }
 
 }  // namespace tib

@@ -63,11 +63,14 @@ private:
   void select(CCMenuItem* item);
   void scaleSelection(double seconds, float scale);
   void endPress();
+  bool isHeld(const Touch* touch) const;
+  /// Whether the finger was one of those held, which it no longer is.
+  bool letGo(const Touch* touch);
 
   State _state = State::waiting;
-  /// The finger being tracked.
-  Ref<Touch> _touch;
   bool _holdsEveryFinger = false;
+  /// The fingers claimed while another was tracked, which do nothing.
+  std::vector<Ref<Touch>> _heldFingers;
   /// Null, or one of the children.
   Ref<CCMenuItem> _selectedItem;
   bool _enabled = true;
