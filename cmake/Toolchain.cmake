@@ -23,7 +23,8 @@ if(TIB_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
   # The leak checker is a shared library, and sees only the hooks that a program exports.
   add_link_options(LINKER:--export-dynamic-symbol=__lsan_default_suppressions
-                   LINKER:--export-dynamic-symbol=__lsan_default_options)
+                   LINKER:--export-dynamic-symbol=__lsan_default_options
+                   LINKER:--export-dynamic-symbol=__asan_default_options)
 endif()
 
 find_program(CCACHE ccache)

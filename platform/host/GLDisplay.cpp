@@ -22,12 +22,6 @@ EGLConfig firstConfig(EGLDisplay display, const EGLint* attributes) {
   return config;
 }
 
-bool surfacelessMade = false;
-
-EGLDisplay surfacelessDisplay() {
-  return eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-}
-
 }  // namespace
 
 void GLDisplay::prepareEnvironment() {
@@ -37,8 +31,7 @@ void GLDisplay::prepareEnvironment() {
 
 GLDisplay GLDisplay::surfaceless(bool blind) {
   GLDisplay result;
-  result._display = surfacelessDisplay();
-  surfacelessMade = true;
+  result._display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
 
   // The driver reads the variable once, as it is loaded. It stays loaded from one host to the next.
   static bool wasBlind = false;
@@ -54,14 +47,6 @@ GLDisplay GLDisplay::surfaceless(bool blind) {
   const EGLint attributes[] = {EGL_SURFACE_TYPE, 0, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, EGL_NONE};
   result._config = firstConfig(result._display, attributes);
   return result;
-}
-
-void GLDisplay::releaseSurfaceless() {
-  if (!surfacelessMade) return;
-  const EGLDisplay display = surfacelessDisplay();
-  eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-  eglTerminate(display);
-  eglReleaseThread();
 }
 
 GLDisplay GLDisplay::ofCurrentSurface() {
@@ -96,4 +81,10 @@ bool GLDisplay::makeCurrent(void* context) const {
 extern "C" int dlclose(void*) noexcept { return 0; }
 extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\nleak:libdbus-1.so\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+// A library loaded late keeps its thread storage in a heap block. The runtime that comes with g++ 12 guesses
+// where such a block begins by reading the sixteen bytes before it whenever it starts sixteen bytes past a
+// page; here those bytes are the allocator's own header, so the guess is a wild address, and the leak check
+// at exit crashes scanning it. Where the block happens to land depends on everything allocated before it.
+// With this C library that guess is the only range the lookups ever give, so they go unwatched.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif

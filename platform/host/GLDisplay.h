@@ -8,8 +8,6 @@ class GLDisplay {
 public:
   /// Needs no window system. A blind one checks every call but draws nothing. Raises when there is no driver.
   static GLDisplay surfaceless(bool blind);
-  /// Lets the windowless driver go, and with it every thread it started. Its contexts must be gone.
-  static void releaseSurfaceless();
   /// The display and surface that the window library has just made current.
   static GLDisplay ofCurrentSurface();
 
