@@ -21,7 +21,7 @@ if(TIB_SANITIZE)
                       -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
-  # The leak checker is a shared library, and sees only the hooks that a program exports.
+  # The sanitizers' runtime is a shared library, and sees only the hooks that a program exports.
   add_link_options(LINKER:--export-dynamic-symbol=__lsan_default_suppressions
                    LINKER:--export-dynamic-symbol=__lsan_default_options
                    LINKER:--export-dynamic-symbol=__asan_default_options)

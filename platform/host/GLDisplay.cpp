@@ -81,10 +81,11 @@ bool GLDisplay::makeCurrent(void* context) const {
 extern "C" int dlclose(void*) noexcept { return 0; }
 extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\nleak:libdbus-1.so\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
-// A library loaded late keeps its thread storage in a heap block. The runtime that comes with g++ 12 guesses
-// where such a block begins by reading the sixteen bytes before it whenever it starts sixteen bytes past a
-// page; here those bytes are the allocator's own header, so the guess is a wild address, and the leak check
-// at exit crashes scanning it. Where the block happens to land depends on everything allocated before it.
-// With this C library that guess is the only range the lookups ever give, so they go unwatched.
+// A library loaded late may keep its thread storage in a heap block. The runtime that comes with g++ 12
+// measures such a block from the sixteen bytes before it whenever it starts sixteen bytes past a page; here
+// those bytes are the allocator's own header, so its start and size are wild, and the leak check at exit
+// crashes scanning them. Where the block lands depends on everything allocated before it. This C library
+// never hands the runtime a block that it can measure otherwise, and the blocks are still counted as
+// reachable, since the loader allocates them, so the lookups go unwatched and no leak goes unseen.
 extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
