@@ -95,7 +95,8 @@ void resetAll(Gui& gui, const LevelRequest& request) {
   for (size_t i = 0; i < slot.pots.size(); ++i) counters.Topf[i] = slot.pots[i].asBool();
 
   key::multiAvailable.set(true);
-  key::pineConeBoostUsed.set(false);
+  // Boost B's flag stays through restarts, so that its cones last into the boss fight; the map and the lobby
+  // clear it.
 }
 
 void saveToUserDefaults(Gui& gui) {

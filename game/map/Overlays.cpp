@@ -29,6 +29,8 @@ void calmFingers(MapScene& map) {
 
 void logInFromFacebook(MapScene& map) {
   if (map.edition.dusk()) playEffect("Button.caf");
+  const CCMenuItem* button = map.controls.FB_Button;
+  if (!map.overlays.rateItBool || !button || !button->visible()) return;
   key::mapSceneRateIt.set("FALSE");
   CCDirector::sharedDirector()->runningScene()->addChild(ratePopup::sceneWithState(ratingOverMap), 10000);
   freezeUnderPopup(map);

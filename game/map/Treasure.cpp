@@ -33,9 +33,11 @@ void bringOutBags(MapScene& map) {
     bag.schatzDifferenz = kinds[i].seconds;
     kinds[i].start.setToNow();
     if (!bag.sprite) continue;
-    bag.sprite->runAction(jumpTo(1, bag.sprite->position(), 40 * map.layout.iPadFactor));
+    const Point home = bag.sprite->position();
+    // A jump takes its start when it begins.
     bag.sprite->setPosition(map.markers.PlayersHeadGoToPositon);
     bag.sprite->setVisible(true);
+    bag.sprite->runAction(jumpTo(1, home, 40 * map.layout.iPadFactor));
   }
 }
 

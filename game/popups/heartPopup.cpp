@@ -55,6 +55,11 @@ bool heartPopup::init() {
   NotiButton = addButton(*PopUpMap, switchPicture(), SELECTOR(heartPopup, pushNotificaton), at(37, 2), 6);
   endless = addOffer("heart_preview_Unlimited.png", unlimitedPrice.amount());
   five = addOffer("heart_preview_Five.png", packPrice.amount());
+  // Their look is that of the opening: a day of unlimited lives that ends while the popup is open leaves it.
+  if (unlimited) {
+    endless.button->setOpacity(pointless);
+    five.button->setOpacity(pointless);
+  }
   watchFreeVideo = addButton(*PopUpMap, "videoButton.png", SELECTOR(heartPopup, watchVideo), {}, 6);
   watchFreeVideo->runAction(softPulse());
   watchFreeVideo->setVisible(!livesAreFull() && MyNavigationController::current()->rewardVideoReady());
@@ -90,9 +95,9 @@ heartPopup::Offer heartPopup::addOffer(std::string_view picture, int price) {
 
 void heartPopup::arrangeOffers() {
   const bool packFits = key::lives.asInt() <= key::availableHearts.asInt() - packOfLives;
-  const uint8_t usual = unlimited ? pointless : 255;
-  endless.button->setOpacity(edition.dusk() && unlimited ? refused : usual);
-  five.button->setOpacity(edition.dusk() && !packFits ? refused : usual);
+  // An offer that was refused stays refused while the popup is open, though the day of unlimited lives ends.
+  if (edition.dusk() && unlimited) endless.button->setOpacity(refused);
+  if (edition.dusk() && !packFits) five.button->setOpacity(refused);
 
   const bool both = packFits || edition.dusk();
   tib::setVisible({five.picture, five.button}, both);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/render/menus/CCMenuItem.h"
 #include "game/common/Keys.h"
@@ -10,10 +11,13 @@
 #include "game/shell/MyNavigationController.h"
 #include "platform/base/Log.h"
 #include "platform/base/NotificationCenter.h"
+#include "platform/host/Application.h"
 #include "platform/storage/LocalizedStrings.h"
 
 namespace tib {
 namespace {
+
+constexpr double secondsPerMinute = 60;
 
 struct Board {
   std::string_view suffix;
@@ -90,14 +94,42 @@ void nameEntries(Leaderboards& service) {
 }  // namespace
 
 void MyNavigationController::setUpGameCenter() {
-  constexpr double secondsPerMinute = 60;
   nameEntries(Leaderboards::shared());
   gameCenterManager = allocate<GameCenterManager>();
   gameCenterManager->setDelegate(this);
   gameCenterManager->authenticateLocalUser();
-  _authenticationObserver = NotificationCenter::shared().observe(
-      playerAuthenticationDidChangeNotification, [this](const Notification&) { authenticationChanged(); });
-  timer = RunLoop::main().every(secondsPerMinute, [this] { timeCount(); });
+  NotificationCenter& centre = NotificationCenter::shared();
+  _authenticationObserver = centre.observe(playerAuthenticationDidChangeNotification,
+                                           [this](const Notification&) { authenticationChanged(); });
+  _activeObserver = centre.observe(applicationDidBecomeActiveNotification,
+                                   [this](const Notification&) { startMinuteClock(); });
+  _resignObserver = centre.observe(applicationWillResignActiveNotification,
+                                   [this](const Notification&) { stopMinuteClock(); });
+  if (Application::shared().state() == ApplicationState::active) startMinuteClock();
+}
+
+void MyNavigationController::startMinuteClock() {
+  if (timer != 0) return;
+  RunLoop& loop = RunLoop::main();
+  minuteStart = loop.time() - secondsPlayed;
+  timer = loop.after(secondsPerMinute - secondsPlayed, [this] { minutePassed(); });
+}
+
+void MyNavigationController::stopMinuteClock() {
+  if (timer == 0) return;
+  RunLoop& loop = RunLoop::main();
+  loop.cancel(std::exchange(timer, 0));
+  secondsPlayed = std::clamp(loop.time() - minuteStart, 0.0, secondsPerMinute);
+}
+
+void MyNavigationController::minutePassed() {
+  timer = 0;
+  secondsPlayed = 0;
+  timeCount();
+  // The next minute follows on from this one, however late its timer fired.
+  RunLoop& loop = RunLoop::main();
+  minuteStart += secondsPerMinute;
+  timer = loop.after(std::max(minuteStart + secondsPerMinute - loop.time(), 0.0), [this] { minutePassed(); });
 }
 
 void MyNavigationController::calculateAchievements() {

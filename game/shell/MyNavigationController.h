@@ -96,6 +96,10 @@ private:
   enum class BannerPlace { shown, pause, parked };
 
   void setUpGameCenter();
+  /// The minutes played count on only while the game is in front.
+  void startMinuteClock();
+  void stopMinuteClock();
+  void minutePassed();
   void openGameCenter(Leaderboards::Page page, std::string leaderboard);
   void submitAchievement(int number, double percent);
   void resumeGame();
@@ -109,8 +113,12 @@ private:
   void dropBanner();
 
   Ref<Overlay> _bannerView;
-  RunLoop::TimerId timer = 0;  ///< Counts the minutes played.
+  RunLoop::TimerId timer = 0;  ///< Ends the running minute played; 0 while the game is not in front.
+  double minuteStart = 0;      ///< Run-loop seconds at which the running minute would have begun unbroken.
+  double secondsPlayed = 0;    ///< Of the minute that was broken off.
   Subscription _authenticationObserver;
+  Subscription _activeObserver;
+  Subscription _resignObserver;
   Lifetime _lifetime;
   bool Werbung = false;   ///< "Advertising": ads are on.
   bool erstellt = false;  ///< "Made": the one-time part of the set-up has run.

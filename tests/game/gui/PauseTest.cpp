@@ -69,6 +69,21 @@ TEST_F(PauseTest, ARestartCostsALifeOnlyAfterScoring) {
   }
 }
 
+TEST_F(PauseTest, TheConesOfBoostBLastThroughARestartIntoTheBossFight) {
+  start({{countKey(Boost::B), 2}, {slot(1).pineCones, 3}});
+  press("pushBoostB");
+  frames(2);
+  ASSERT_EQ(gui().iZapfen(), 50);
+  pause();
+  press("pushRestart");
+  const CCNode* old = gameEngine::sharedInstance();
+  press("pushRestart");
+  awaitLevel(game(), old);
+  ASSERT_EQ(gui().iZapfen(), 50);
+  act([] { gui().addWizardBalken(); });
+  EXPECT_EQ(gui().iZapfen(), 50);
+}
+
 TEST_F(PauseTest, ABoostIsPaidForOnlyWhenItWorks) {
   start({{countKey(Boost::A), 1}, {slot(1).hearts, 3}, {key::selectedBoost, 0}});
   press("pushBoostA");

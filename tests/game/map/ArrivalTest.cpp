@@ -1,6 +1,7 @@
 #include "game/popups/characterPopup.h"
 #include "game/popups/ratePopup.h"
 #include "tests/game/map/MapTest.h"
+#include "tools/playtest/Buttons.h"
 
 namespace tib {
 namespace {
@@ -62,6 +63,42 @@ TEST_F(ArrivalTest, TheSecondBagPaysAndIsOpenedByTwoTouches) {
   tap({200, 100});
   EXPECT_TRUE(showsPreview());
   EXPECT_EQ(key::gems.asInt(), 175);
+}
+
+TEST_F(ArrivalTest, AfterTheFirstWinTheBagsJumpFromTheHeadBackBesideTheirLevels) {
+  arriveAt(2);
+  const std::array<worldmap::Bag, 2>& bags = map().treasure.bags;
+  ASSERT_TRUE(bags[0].sprite && bags[1].sprite);
+  const std::array homes{bags[0].sprite->position(), bags[1].sprite->position()};
+  const Point head = map().markers.PlayersHeadGoToPositon;
+  ASSERT_GT(std::hypot(homes[0].x - head.x, homes[0].y - head.y), 50);
+  wait(3.5);
+  frames(2);
+  for (const worldmap::Bag& bag : bags) {
+    EXPECT_TRUE(bag.sprite->visible());
+    EXPECT_LT(std::hypot(bag.sprite->position().x - head.x, bag.sprite->position().y - head.y), 10);
+  }
+  wait(1.1);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NEAR(bags[i].sprite->position().x, homes[i].x, 0.01);
+    EXPECT_NEAR(bags[i].sprite->position().y, homes[i].y, 0.01);
+  }
+}
+
+TEST_F(ArrivalTest, AFingerHeldOnTheRatingButtonWhileThePreviewOpensRatesNothing) {
+  arriveAt(8);
+  wait(1.1);
+  const std::optional<LiveButton> rating = liveButton("logInFromFacebook");
+  ASSERT_TRUE(rating);
+  run(fmt::format("down 1 {} {}", rating->middle.x, rating->middle.y));
+  wait(6);
+  ASSERT_TRUE(showsPreview());
+  ASSERT_FALSE(map().controls.FB_Button->visible());
+  run("up 1");
+  frames(2);
+  EXPECT_EQ(find<ratePopup>(), nullptr);
+  EXPECT_EQ(key::mapSceneRateIt.asText(), "TRUE");
+  EXPECT_FALSE(isLive("logInFromFacebook"));
 }
 
 TEST_F(ArrivalTest, LeavingAtOncePaysEverythingThatWasOnItsWayExactlyOnce) {

@@ -139,6 +139,33 @@ TEST_F(LivesShopTest, UnlimitedLivesLastADayAndAreNotSoldTwice) {
   EXPECT_THAT(texts(), Contains("-"));
 }
 
+TEST_F(LivesShopTest, TheOffersKeepTheirLookWhenUnlimitedLivesEnd) {
+  const auto opacities = [this] {
+    std::map<int64_t, int> found;
+    for (const CCMenuItemSprite* item : findAll<CCMenuItemSprite>()) {
+      if (item->tag() == 149 || item->tag() == 24) found[item->tag()] = item->opacity();
+    }
+    return found;
+  };
+  for (const auto& [edition, dimmed] : {std::pair{"1", 50}, {"duskvale", 150}}) {
+    SCOPED_TRACE(edition);
+    use(edition);
+    start({{key::gems, 400}, {key::lives, "10"}, {key::unlimitedHearts, true}});
+    set({{key::unlimitedHeartsStart, Date::now() - (86400 - 2)}});
+    open(heartPopup::newgameHeartPopup);
+    const std::map<int64_t, int> atOpening{{24, dimmed}, {149, dimmed}};
+    EXPECT_EQ(opacities(), atOpening);
+    wait(3);
+    ASSERT_FALSE(key::unlimitedHearts.asBool());
+    EXPECT_EQ(opacities(), atOpening);
+    if (edition != std::string_view("duskvale")) continue;
+    press("buyHeart", 149);
+    EXPECT_THAT(sounds(), ElementsAre("heroEnableDisable.caf"));
+    EXPECT_EQ(key::gems.asInt(), 400);
+    EXPECT_FALSE(key::unlimitedHearts.asBool());
+  }
+}
+
 TEST_F(LivesShopTest, DuskvaleRefusesAPackThatDoesNotFitAndAVideoGivesOneLife) {
   use("duskvale");
   start({{key::gems, 400}, {key::lives, "6"}});

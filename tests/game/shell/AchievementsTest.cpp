@@ -76,6 +76,24 @@ TEST_F(Achievements, MinutesAreCountedOnceHoweverOftenAdsAreSetUp) {
   EXPECT_EQ(key::playedTime.asInt(), 2);
 }
 
+TEST_F(Achievements, OnlyMinutesInTheForegroundAreCounted) {
+  launchBlank();
+  wait(30);
+  run("background");
+  wait(600);
+  run("foreground");
+  EXPECT_EQ(key::playedTime.asInt(), 0);
+  wait(31);
+  EXPECT_EQ(key::playedTime.asInt(), 1);
+  run("inactive");
+  wait(300);
+  run("foreground");
+  wait(58);
+  EXPECT_EQ(key::playedTime.asInt(), 1);
+  wait(2);
+  EXPECT_EQ(key::playedTime.asInt(), 2);
+}
+
 struct MenuWithButton final : MenuScreen {
   MenuWithButton() { becomeSharedInstance(); }
   CCMenuItem* Button_GameCenter() const override { return button; }
