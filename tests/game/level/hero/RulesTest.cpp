@@ -36,6 +36,22 @@ TEST_F(Rules, TheRainbowWinsAndThePitKillsInEveryEdition) {
   }
 }
 
+// Outside duskvale a bonus level ends when its time runs out, and its rainbow is nowhere to be seen.
+TEST_F(Rules, ABonusLevelHasARainbowOnlyWhereItWins) {
+  for (const std::string_view edition : everyEdition) {
+    SCOPED_TRACE(edition);
+    use(edition);
+    start(onFloor({".    @                 F" + std::string(30, ' ')}), {.kind = RunKind::bonus});
+    const bool winsThere = edition == "duskvale";
+    EXPECT_EQ(level().objects.EndRainbow->visible(), winsThere);
+    hold(Control::right);
+    frames(300);
+    EXPECT_EQ(level().outcome.Gewonnen_, winsThere);
+    EXPECT_FALSE(!winsThere && level().objects.EndRainbow->visible());
+    release(Control::right);
+  }
+}
+
 TEST_F(Rules, SpikesCostAHeartEverySixtyFrames) {
   use("3");
   start(onFloor({".    @     ^^^"}));
