@@ -115,6 +115,18 @@ TEST_F(Hazards, TurningGoblinStaysInOnePieceAndTheOtherIgnoresItsBack) {
   }
 }
 
+TEST_F(Hazards, AGoblinAimsItsArmAtTheHeroAndStandsUpright) {
+  for (const std::string_view edition : everyEdition) {
+    SCOPED_TRACE(edition);
+    // He stands higher than it, but not so steeply above that it cannot aim.
+    start(edition, {".  @", ". ####", ".", ".", ".          g"});
+    frames(40);
+    EXPECT_GT(item(kind::goblin, goblinPart::arm).rotation(), 20);
+    EXPECT_EQ(item(kind::goblin, goblinPart::head).rotation(), 0);
+    EXPECT_EQ(item(kind::goblin, goblinPart::body).rotation(), 0);
+  }
+}
+
 TEST_F(Hazards, SpiderGoesDownToTheGroundAndBackToTheCeiling) {
   for (const std::string_view edition : {"3", "duskvale"}) {
     start(edition, {".        XXX", ".         S", ".", ".", ".", ".  @"});
