@@ -1,3 +1,4 @@
+#include "engine/render/sprites/CCSpriteFrameCache.h"
 #include "engine/render/textures/CCTexture2D.h"
 #include "game/common/Boosts.h"
 #include "game/level/rules/Hit.h"
@@ -208,6 +209,30 @@ TEST_F(Rules, TheHelicopterDropsHimAtItsSignWithThePotsHePassedAndAFlag) {
     EXPECT_NE(key::checkpointPlayerX.asFloat(), 0);
     EXPECT_FALSE(hero().kanonenBoosterEnabled);
   }
+}
+
+TEST_F(Rules, TheHelicopterHangsOverHimWhereHeLandsAndStaysWhenItHasFlownOff) {
+  use("duskvale");
+  start(onFloor({".    @  K" + std::string(70, ' ')}, 120),
+        {.keys = {{countKey(Boost::E), 1}, {selectedKey(Boost::E), true}}});
+  const auto helicopter = [] {
+    const CCSpriteFrame* picture =
+        CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("Helicopter_01.png");
+    for (size_t i = 0; i < level().layer.childCount(); ++i) {
+      const auto* child = dynamic_cast<const CCSprite*>(level().layer.childAt(i));
+      if (child && child->isFrameDisplayed(picture)) return child;
+    }
+    return static_cast<const CCSprite*>(nullptr);
+  };
+  framesUntil([&] { return helicopter() != nullptr; });
+  const CCSprite& hero = *level().hero.Player;
+  const Point above = hero.position() + Point(hero.contentSize().width / 2 + 25, 129);
+  EXPECT_NEAR(helicopter()->position().x, above.x, 0.01);
+  // He has fallen a little since, in the frame that went on after the ride.
+  EXPECT_NEAR(helicopter()->position().y, above.y, 12);
+  wait(5);
+  ASSERT_TRUE(helicopter());
+  EXPECT_EQ(helicopter()->opacity(), 0);
 }
 
 TEST_F(Rules, TheClockKillsHimToo) {
