@@ -18,9 +18,12 @@ bool activate(LevelControl& level, Boost boost) {
   return false;
 }
 
-/// In duskvale's restart popup the third slot is the flying start.
-Boost meantBy(const Gui& gui, Boost boost) {
-  return boost == Boost::C && gui.dusk() && gui.boosts.createRestartBoostMenuVar() ? Boost::E : boost;
+/// Duskvale's third slot is the flying start, which is only ever chosen for the next run.
+Boost pressedFor(const Gui& gui, Boost boost) { return boost == Boost::C && gui.dusk() ? Boost::E : boost; }
+
+/// A grant reaches the flying start only while the restart popup shows it.
+Boost grantedFor(const Gui& gui, Boost boost) {
+  return gui.boosts.createRestartBoostMenuVar() ? pressedFor(gui, boost) : boost;
 }
 
 /// A hint lets only the boost through that it points at, and makes sure that there is one.
@@ -72,15 +75,17 @@ void useNow(Gui& gui, Boost boost) {
 }  // namespace
 
 void pushBoost(Gui& gui, Boost boost) {
-  boost = meantBy(gui, boost);
+  boost = pressedFor(gui, boost);
   if (!passesHint(gui, boost) || gui.run.bonusLevelEnabled || gui.course.boostPopupOpen) return;
-  if (gui.boosts.createRestartBoostMenuVar() && boost != Boost::D) return toggleForRestart(gui, boost);
+  const bool choosesForRestart =
+      boost == Boost::E || (gui.boosts.createRestartBoostMenuVar() && boost != Boost::D);
+  if (choosesForRestart) return toggleForRestart(gui, boost);
   // The row is still within reach for a moment while it slides out.
   if (!gui.course.hasEnded()) useNow(gui, boost);
 }
 
 void buyBoost(Gui& gui, Boost boost, int count) {
-  boost = meantBy(gui, boost);
+  boost = grantedFor(gui, boost);
   click();
   CCNode& item = boostButton(gui, boost);
   setVisible({item.getChildByTag(boostTag::plus)}, false);

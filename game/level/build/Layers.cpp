@@ -115,8 +115,8 @@ void mergeBonusLayer(const Terrain& terrain) {
       const Gid gid = terrain.BonusLayer.at(cell);
       if (gid == 0) continue;
       const bool isMark = std::ranges::count(bonusMarks, gid) != 0;
-      if (isMark || gid == mark::erase) terrain.dekoLayer.set(cell, isMark ? gid : 0);
-      terrain.itemLayer.set(cell, isMark || gid == mark::erase ? 0 : gid);
+      if (!isBonusTerrain(gid)) terrain.dekoLayer.set(cell, isMark ? gid : 0);
+      terrain.itemLayer.set(cell, isBonusTerrain(gid) ? gid : 0);
     }
   }
 }
@@ -139,6 +139,8 @@ void tint(CCSprite* tile, uint8_t grey) {
 }
 
 }  // namespace
+
+bool isBonusTerrain(Gid gid) { return gid != mark::erase && std::ranges::count(bonusMarks, gid) == 0; }
 
 void prepareLayers(Site& site) {
   Level& level = site.level;

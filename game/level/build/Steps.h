@@ -8,6 +8,8 @@
 namespace tib {
 
 // Layers.cpp
+/// Whether a gid of the "Bonus" layer is laid into "Items"; the others are marks for "Info".
+bool isBonusTerrain(Gid gid);
 void prepareLayers(Site& site);
 void fadeInDailyTiles(const Site& site);
 void varyGroundTop(const Site& site);

@@ -27,13 +27,13 @@ void hangFromHelicopter(World& world) {
   rope->setTag(childTag::helicopterRope);
   rope->runAction(sequence(delay(2.75), fadeOut(0.25)));
 
-  // Its body is to the right of the picture's middle.
-  const Point above = hero.position() + layout.scaled(-21, layout.isTablet ? 149 : 129);
+  // Faded out, it stays in the level.
+  const Point above = hero.position() + Point(middle.x, 0) + layout.scaled(25, layout.isTablet ? 149 : 129);
   CCSprite* helicopter = place(world.layer, frameSprite("Helicopter_01.png"), above, hero.zOrder());
   helicopter->setScale(0.8f);
   helicopter->runAction(sequence(
       delay(2.9), layout.isTablet ? moveBy(0.85, layout.scaled(0, 220)) : moveBy(0.9, layout.scaled(0, 150)),
-      fadeOut(0.25), removeSelf()));
+      fadeOut(0.25)));
 }
 
 void flyToSign(World& world) {
@@ -79,6 +79,8 @@ void activateBoostE(Level& level) {
     Bewegen(level);
     Camera(level);
   }
+  // He starts to the left of where the camera brings him to rest: the helicopter hangs above the place
+  // where he comes down.
   hangFromHelicopter(level);
   level.checkpoints.makeBoostDasap = !level.edition.isBossLevel(level.gui().iLevel());
 }

@@ -124,8 +124,7 @@ void stayDead(Level& level) {
 
 void Gewonnen(Level& level) {
   Hero& hero = level.hero;
-  const bool endsByClock = level.run.bonusLevelEnabled != 0 && !level.edition.dusk();
-  if (endsByClock || level.outcome.Gewonnen_ || hero.isDead) return;
+  if (level.endsByClock() || level.outcome.Gewonnen_ || hero.isDead) return;
   if (!std::exchange(hero.bubbleWon, false) && !hero.Player->boundingBox().intersects(finishBox(level)))
     return;
   level.edition.isBossLevel(level.gui().iLevel()) ? reachBoss(level) : win(level);

@@ -127,11 +127,10 @@ void makeHero(Level& level) {
 void makeRainbows(Level& level) {
   makeStartRainbow(level);
   makeEndRainbow(level);
-  // These bonus levels end by the clock.
-  if (level.run.bonusLevelEnabled != 0 && !level.edition.is(3)) {
+  level.objects.EndRainbow->setVisible(!level.endsByClock());
+  // In the first two editions a bonus level lets the camera run on far to the right.
+  if (level.run.bonusLevelEnabled != 0 && !level.edition.is(3))
     level.view.rightboarder = -4570 * level.layout.iPadFactor;
-    level.objects.EndRainbow->setVisible(false);
-  }
 }
 
 // The walk goes from left to right, so the zones are already in order.

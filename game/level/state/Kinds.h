@@ -53,7 +53,8 @@ inline constexpr int closedShell = 1040;
 
 }  // namespace kind
 
-/// `help` of a goblin's three sprites, which share a tag.
+/// `help` of a goblin's three sprites, which share a tag: the order in which they are made, and each names
+/// the picture that it shows.
 namespace goblinPart {
 
 inline constexpr int body = 0;

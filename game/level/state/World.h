@@ -69,6 +69,8 @@ struct World {
   float ts() const { return layout.tileSize; }
   float tf() const { return layout.tileFactor; }
   Point heroOnMap() const { return hero.position() - terrain.scroll(); }
+  /// A bonus level outside duskvale ends when its time runs out, and its end rainbow has no part in it.
+  bool endsByClock() const { return run.bonusLevelEnabled != 0 && !edition.dusk(); }
 };
 
 }  // namespace tib

@@ -26,8 +26,8 @@ void cullRainbows(const World& world, Size area) {
   const double widths = world.edition.dusk() ? 2 : 0.5;
   CCSprite& start = *world.objects.Rainbow;
   CCSprite& finish = *world.objects.EndRainbow;
-  const bool endsByClock = world.run.bonusLevelEnabled != 0 && !world.edition.is(3);
-  finish.setVisible(!endsByClock && finish.position().x < area.width + widths * finish.contentSize().width);
+  finish.setVisible(!world.endsByClock() &&
+                    finish.position().x < area.width + widths * finish.contentSize().width);
   start.setVisible(start.position().x >= -widths * start.contentSize().width);
 }
 

@@ -100,7 +100,9 @@ void stepGoblin(World& world, CCSprite& part) {
   if (number == goblinPart::arm) {
     aim == 0 ? armFrames.show(part, restingArm - 1) : countTowardsShot(world, part, fromHero);
   }
-  if (number != goblinPart::body) tilt(world, part, aim);
+  // Only the arm leans into its aim. The head never tilts, and the body, whose picture holds the feet,
+  // would lift them off the ground and leave the head behind.
+  if (number == goblinPart::arm) tilt(world, part, aim);
 }
 
 }  // namespace tib

@@ -1,5 +1,6 @@
 #include "engine/world/sound/SimpleAudioEngine.h"
 #include "game/common/Sounds.h"
+#include "game/popups/boostPopup.h"
 #include "tests/game/gui/GuiTest.h"
 
 namespace tib {
@@ -200,6 +201,28 @@ TEST_F(DisplayTest, AHintStopsTheClockAndLetsOnlyItsBoostThrough) {
   wait(1);
   tap({20, 150});
   EXPECT_EQ(state().hint.tutorialPause, 0);
+}
+
+// Duskvale sells no boost C: its third button always chooses the flying start for the next run.
+TEST_F(DisplayTest, DuskvalesThirdBoostInPlayChoosesTheFlyingStart) {
+  use("duskvale");
+  start({{countKey(Boost::C), 2}, {countKey(Boost::E), 1}, {selectedKey(Boost::C), false}});
+  press("pushBoostC");
+  EXPECT_EQ(countKey(Boost::C).asInt(), 2);
+  EXPECT_EQ(countKey(Boost::E).asInt(), 1);
+  EXPECT_LT(hero().powers.immortal, 60);
+  EXPECT_TRUE(selectedKey(Boost::C).asBool());
+  EXPECT_FALSE(state().run.boostUsedElo);
+  press("pushBoostC");
+  EXPECT_FALSE(selectedKey(Boost::C).asBool());
+
+  // With none left its shop opens, and play goes on.
+  act([] { countKey(Boost::E).set(0); });
+  press("pushBoostC");
+  EXPECT_TRUE(state().course.boostPopupOpen);
+  EXPECT_FALSE(state().course.Pause);
+  EXPECT_TRUE(boostPopup::sharedInstance());
+  EXPECT_EQ(countKey(Boost::C).asInt(), 2);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/render/sprites/CCSpriteFrameCache.h"
 #include "engine/render/textures/CCTexture2D.h"
 #include "game/common/Boosts.h"
 #include "game/level/rules/Hit.h"
@@ -33,6 +34,22 @@ TEST_F(Rules, TheRainbowWinsAndThePitKillsInEveryEdition) {
     framesUntil([] { return gui().bGameOver(); });
     frames(1);
     EXPECT_EQ(hero().Zustand, pose::dead);
+  }
+}
+
+// Outside duskvale a bonus level ends when its time runs out, and its rainbow is nowhere to be seen.
+TEST_F(Rules, ABonusLevelHasARainbowOnlyWhereItWins) {
+  for (const std::string_view edition : everyEdition) {
+    SCOPED_TRACE(edition);
+    use(edition);
+    start(onFloor({".    @                 F" + std::string(30, ' ')}), {.kind = RunKind::bonus});
+    const bool winsThere = edition == "duskvale";
+    EXPECT_EQ(level().objects.EndRainbow->visible(), winsThere);
+    hold(Control::right);
+    frames(300);
+    EXPECT_EQ(level().outcome.Gewonnen_, winsThere);
+    EXPECT_FALSE(!winsThere && level().objects.EndRainbow->visible());
+    release(Control::right);
   }
 }
 
@@ -192,6 +209,30 @@ TEST_F(Rules, TheHelicopterDropsHimAtItsSignWithThePotsHePassedAndAFlag) {
     EXPECT_NE(key::checkpointPlayerX.asFloat(), 0);
     EXPECT_FALSE(hero().kanonenBoosterEnabled);
   }
+}
+
+TEST_F(Rules, TheHelicopterHangsOverHimWhereHeLandsAndStaysWhenItHasFlownOff) {
+  use("duskvale");
+  start(onFloor({".    @  K" + std::string(70, ' ')}, 120),
+        {.keys = {{countKey(Boost::E), 1}, {selectedKey(Boost::E), true}}});
+  const auto helicopter = [] {
+    const CCSpriteFrame* picture =
+        CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("Helicopter_01.png");
+    for (size_t i = 0; i < level().layer.childCount(); ++i) {
+      const auto* child = dynamic_cast<const CCSprite*>(level().layer.childAt(i));
+      if (child && child->isFrameDisplayed(picture)) return child;
+    }
+    return static_cast<const CCSprite*>(nullptr);
+  };
+  framesUntil([&] { return helicopter() != nullptr; });
+  const CCSprite& hero = *level().hero.Player;
+  const Point above = hero.position() + Point(hero.contentSize().width / 2 + 25, 129);
+  EXPECT_NEAR(helicopter()->position().x, above.x, 0.01);
+  // He has fallen a little since, in the frame that went on after the ride.
+  EXPECT_NEAR(helicopter()->position().y, above.y, 12);
+  wait(5);
+  ASSERT_TRUE(helicopter());
+  EXPECT_EQ(helicopter()->opacity(), 0);
 }
 
 TEST_F(Rules, TheClockKillsHimToo) {

@@ -1,3 +1,4 @@
+#include "engine/world/tilemap/CCTMXTiledMap.h"
 #include "tests/game/level/world/WorldTest.h"
 
 namespace tib {
@@ -112,6 +113,37 @@ TEST_F(Hazards, TurningGoblinStaysInOnePieceAndTheOtherIgnoresItsBack) {
       EXPECT_EQ(item(kind::goblin, 3 + part).scaleX(), -item(kind::goblin, 3 + part).scaleY());
     }
     EXPECT_EQ(item(kind::goblin, goblinPart::arm).Move, level().edition.dusk() ? 125 : 100);
+  }
+}
+
+TEST_F(Hazards, AGoblinAimsItsArmAtTheHeroAndStandsUpright) {
+  for (const std::string_view edition : everyEdition) {
+    SCOPED_TRACE(edition);
+    // He stands higher than it, but not so steeply above that it cannot aim.
+    start(edition, {".  @", ". ####", ".", ".", ".          g"});
+    frames(40);
+    EXPECT_GT(item(kind::goblin, goblinPart::arm).rotation(), 20);
+    EXPECT_EQ(item(kind::goblin, goblinPart::head).rotation(), 0);
+    EXPECT_EQ(item(kind::goblin, goblinPart::body).rotation(), 0);
+  }
+}
+
+// The maps mark a spider in the empty cell under the roof.
+TEST_F(Hazards, ASpidersThreadReachesUpToTheRoof) {
+  for (const std::string_view edition : {"2", "3", "duskvale"}) {
+    SCOPED_TRACE(edition);
+    start(edition, {".        XXX", ".         S", ".", ".", ".", ".  @"});
+    CCSprite& spider = item(kind::spider);
+    const Terrain& terrain = level().terrain;
+    // Up from its cell.
+    Cell roof{10, terrain.rows - 1 - static_cast<int>(onMap(spider).y / tile)};
+    while (terrain.itemLayer.at(roof) == 0) --roof.y;
+    // At the bottom of its drop, where the thread is longest.
+    framesUntil([&] { return spider.help == 50; });
+    const CCNode& thread = *spider.getChildByTag(childTag::thread);
+    const double roofBottom =
+        terrain.Level_1->convertToWorldSpace({0, (terrain.rows - roof.y - 1) * terrain.tileSize}).y;
+    EXPECT_NEAR(thread.convertToWorldSpace({0, thread.contentSize().height}).y, roofBottom, 2);
   }
 }
 
