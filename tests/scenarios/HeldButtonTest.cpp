@@ -94,7 +94,7 @@ protected:
   const int partners = fromEnvironment("TIB_HELD_PARTNERS", 2);
 #endif
   /// Presses that lead from the first screen to the popups and panels whose buttons are tried.
-  static constexpr int furthest = 2;
+  int furthest = 2;
   static constexpr int heldFrames = 15;
   static constexpr size_t mostButtons = 64;
   static constexpr double settleSeconds = 1.5;
@@ -231,15 +231,10 @@ protected:
     wait(2);
   }
 
-  void toMap(int level) {
-    launch(progressTo(level));
-    showScene(routes().mapScene);
-    wait(3);
-  }
-
-  /// On a day of deals, with a free spin of the wheel, and advertisements that pay for gifts.
-  void toMapWithOffers() {
-    options.now = "2026-01-06T12:00:00";
+  /// With a free spin of the wheel and advertisements that pay for gifts, and on a day of deals, whose popup
+  /// greets the player.
+  void toMap(bool onADayOfDeals) {
+    if (onADayOfDeals) options.now = "2026-01-06T12:00:00";
     launch(progressTo(20));
     set({{key::spins, 2}, {key::adsEnabled, 1}, {key::eventPopupShowAble, true}});
     showScene(routes().mapScene);
@@ -308,15 +303,20 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(, HeldButtons,
-                         testing::Values("title", "map", "offers", "hint", "lobby", "level", "pause", "won",
-                                         "lost"),
+                         testing::Values("title", "map", "hint", "lobby", "level", "pause", "won", "lost",
+                                         "duskvale_map", "duskvale_level", "duskvale_lost"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_P(HeldButtons, DoNothingOnceHiddenOrCovered) {
-  const std::string_view screen = GetParam();
+  std::string_view screen = GetParam();
+  if (screen.starts_with("duskvale_")) {
+    use("duskvale");
+    screen.remove_prefix(screen.find('_') + 1);
+  }
   if (screen == "title") toTitle();
-  if (screen == "map") toMap(20);
-  if (screen == "offers") toMapWithOffers();
+  if (screen == "map") toMap(GetParam() == "map");
+  // The map's popups are tried from the plain map; these only need their own first steps.
+  if (screen == "hint" || GetParam() == "duskvale_map") furthest = 1;
   if (screen == "hint") toHint();
   if (screen == "lobby") toLobby();
   if (screen == "level") toLevel();
