@@ -17,12 +17,13 @@ bool takesTouches(const CCMenuItem& item) {
   return item.isEnabled() && menu && menu->enabled() && menu->isTouchEnabled();
 }
 
-void collectItems(const CCNode& node, std::vector<LiveButton>& buttons) {
+void collectItems(CCNode& node, std::vector<LiveButton>& buttons) {
   if (!node.visible()) return;
-  if (const auto* item = dynamic_cast<const CCMenuItem*>(&node); item && takesTouches(*item)) {
+  if (auto* item = dynamic_cast<CCMenuItem*>(&node); item && takesTouches(*item)) {
     const Point middle = item->convertToWorldSpace(item->activeArea().centre());
     const Rect screen({}, CCDirector::sharedDirector()->winSize());
-    if (screen.contains(middle)) buttons.push_back({std::string(item->actionName()), middle, item->tag()});
+    if (screen.contains(middle))
+      buttons.push_back({std::string(item->actionName()), middle, item->tag(), item});
   }
   for (size_t i = 0; i < node.childCount(); ++i) collectItems(*node.childAt(i), buttons);
 }
@@ -42,7 +43,7 @@ std::vector<LiveButton> liveButtons() {
   std::vector<LiveButton> buttons;
   const Window* window = Application::shared().keyWindow();
   if (!window) return buttons;
-  if (const CCScene* scene = CCDirector::sharedDirector()->runningScene()) collectItems(*scene, buttons);
+  if (CCScene* scene = CCDirector::sharedDirector()->runningScene()) collectItems(*scene, buttons);
   for (const Overlay* overlay : window->overlays()) {
     if (overlay->isHidden()) continue;
     if (overlay->isModal()) buttons.clear();

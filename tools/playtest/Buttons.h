@@ -10,11 +10,15 @@
 
 namespace tib {
 
+class CCMenuItem;
+
 /// Something that a player could press now.
 struct LiveButton {
   std::string name;  ///< Of a menu item's action, or of a sheet's answer.
   Point middle;      ///< In logical points.
   int64_t tag = 0;   ///< Of a menu item.
+  /// Null for a sheet's answer.
+  CCMenuItem* item = nullptr;
 };
 
 /// The enabled, visible buttons whose middle is on the screen, topmost first. A modal sheet hides the rest.

@@ -68,7 +68,17 @@ void CCLayer::renewRegistration() {
 
 void CCLayer::onEnter() {
   if (_touchEnabled) registerWithTouchDispatcher();
+  if (_modal) takeCoveredTouches();
   CCNode::onEnter();
+}
+
+void CCLayer::takeCoveredTouches() {
+  dispatcher().withdrawClaims([layer = Ref<CCLayer>(this)](const Object& delegate) {
+    const auto* inside = dynamic_cast<const CCNode*>(&delegate);
+    if (!inside) return false;
+    while (inside && inside != layer.get()) inside = inside->parent();
+    return !inside;
+  });
 }
 
 void CCLayer::onExit() {

@@ -28,8 +28,9 @@ public:
   bool touchSwallow() const { return _touchSwallow; }
   void setTouchSwallow(bool swallow);
   /// A modal layer and the layers inside it are served before the layers outside it of the same priority,
-  /// even those registered after it: buttons rebuilt under a dialog take no taps through it. Set it before
-  /// the layer enters the scene.
+  /// even those registered after it: buttons rebuilt under a dialog take no taps through it. As it enters,
+  /// it takes away the touches that layers outside it have claimed: a button held down when a dialog
+  /// opens over it is let go of, and does nothing. Set it before the layer enters the scene.
   bool isModal() const { return _modal; }
   void setModal(bool modal) { _modal = modal; }
 
@@ -50,6 +51,7 @@ public:
 
 private:
   void renewRegistration();
+  void takeCoveredTouches();
   /// The priority less one for each modal layer from this one up.
   int64_t registeredPriority() const;
 

@@ -83,6 +83,27 @@ void CCTouchDispatcher::setPriority(int64_t priority, const Object* delegate) {
   if (!_locked) rearrangeHandlers();
 }
 
+void CCTouchDispatcher::withdrawClaims(std::function<bool(const Object& delegate)> isCovered) {
+  _withdrawals.push_back(std::move(isCovered));
+  if (!_locked) applyWithdrawals();
+}
+
+// A cancelled delegate may change the lists, or cover others in turn.
+void CCTouchDispatcher::applyWithdrawals() {
+  const Ref<CCTouchDispatcher> hold = this;
+  while (!_withdrawals.empty()) {
+    const auto isCovered = std::move(_withdrawals.front());
+    _withdrawals.erase(_withdrawals.begin());
+    _locked = true;
+    for (size_t i = 0; i < _targetedHandlers.size(); ++i) {
+      const Ref<CCTouchHandler> handler = _targetedHandlers[i];
+      if (isCovered(*handler->delegate())) static_cast<CCTargetedTouchHandler&>(*handler).withdrawClaims();
+    }
+    _locked = false;
+    applyQueuedChanges();
+  }
+}
+
 void CCTouchDispatcher::rearrangeHandlers() {
   for (Handlers* list : {&_targetedHandlers, &_standardHandlers}) {
     if (!std::ranges::is_sorted(*list, {}, priorityOf)) std::ranges::stable_sort(*list, {}, priorityOf);
@@ -119,6 +140,7 @@ void CCTouchDispatcher::touches(const TouchSet& set, const TouchEvent& event, To
 
   _locked = wasLocked;
   if (!_locked) applyQueuedChanges();
+  if (!_locked) applyWithdrawals();
 }
 
 bool CCTouchDispatcher::isSwallowed(Touch* touch, const TouchEvent& event, TouchPhase phase) {

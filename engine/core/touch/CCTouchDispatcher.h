@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/touch/CCTouchHandler.h"
@@ -21,6 +22,10 @@ public:
   /// Null when the delegate is not registered.
   CCTouchHandler* findHandler(const Object* delegate) const;
   void setPriority(int64_t priority, const Object* delegate);
+  /// Cancels the touches claimed by the targeted delegates that `isCovered` names, as though their
+  /// fingers had been lifted off them; the fingers' later phases still reach nobody else. During a
+  /// dispatch this waits until it is over, so that a touch that is ending ends as it began.
+  void withdrawClaims(std::function<bool(const Object& delegate)> isCovered);
 
   /// Off while a scene transition runs.
   bool dispatchEvents() const { return _dispatchEvents; }
@@ -46,6 +51,7 @@ private:
   bool isSwallowed(Touch* touch, const TouchEvent& event, TouchPhase phase);
   void rearrangeHandlers();
   void applyQueuedChanges();
+  void applyWithdrawals();
 
   Handlers _targetedHandlers;
   Handlers _standardHandlers;
@@ -53,6 +59,7 @@ private:
   Handlers _handlersToAdd;
   std::vector<Ref<Object>> _handlersToRemove;
   bool _toQuit = false;
+  std::vector<std::function<bool(const Object&)>> _withdrawals;
   bool _dispatchEvents = true;
 };
 

@@ -67,6 +67,10 @@ bool CCTargetedTouchHandler::deliver(Touch* touch, const TouchEvent& event, Touc
     if (claims && !wasClaimed) _claimedTouches.push_back(touch);
     return claims;
   }
+  if (std::ranges::count(_withdrawnTouches, touch, &Ref<Touch>::get) > 0) {
+    if (phase != TouchPhase::moved) std::erase(_withdrawnTouches, touch);
+    return true;
+  }
   if (!wasClaimed) return false;
   if (answers(phase)) {
     if (phase == TouchPhase::moved) receiver.ccTouchMoved(touch, event);
@@ -75,6 +79,14 @@ bool CCTargetedTouchHandler::deliver(Touch* touch, const TouchEvent& event, Touc
   }
   if (phase != TouchPhase::moved) std::erase(_claimedTouches, touch);
   return true;
+}
+
+void CCTargetedTouchHandler::withdrawClaims() {
+  const TouchSet touches = std::exchange(_claimedTouches, {});
+  _withdrawnTouches.insert(_withdrawnTouches.end(), touches.begin(), touches.end());
+  if (!answers(TouchPhase::cancelled)) return;
+  auto& receiver = dynamic_cast<CCTouchOneByOneDelegate&>(*delegate());
+  for (Touch* touch : touches) receiver.ccTouchCancelled(touch, {touches});
 }
 
 }  // namespace tib

@@ -54,10 +54,14 @@ public:
 
   /// Answers whether the touch is one of the delegate's.
   bool deliver(Touch* touch, const TouchEvent& event, TouchPhase phase);
+  /// Cancels the touches that the delegate has claimed. It hears nothing more of them, but they stay its
+  /// own until they end, so that they reach nobody else either.
+  void withdrawClaims();
 
 private:
   bool _swallowsTouches = false;
   TouchSet _claimedTouches;
+  TouchSet _withdrawnTouches;
 };
 
 }  // namespace tib

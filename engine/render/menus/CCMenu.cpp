@@ -133,7 +133,8 @@ void CCMenu::ccTouchEnded(Touch* touch, const TouchEvent& event) {
   const bool dragged = std::exchange(TouchWegMap, false);
   if (const Ref<CCMenuItem> item = _selectedItem) {
     item->unselected();
-    if (!dragged) item->activate();
+    // Another finger may have hidden the button, or the menu, while this one held it.
+    if (!dragged && item->visible() && acceptsTouches()) item->activate();
   }
   // The action may have opened or closed a screen.
   tellLiveScreen([&](ScrollingScreen& screen) { screen.ccTouchEnded(touch, event); });

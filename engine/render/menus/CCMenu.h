@@ -10,7 +10,8 @@ namespace tib {
 inline constexpr int64_t kCCMenuHandlerPriority = -128;
 
 /// A layer of buttons. It claims a touch that begins on one, shows the press, and activates the button on
-/// which the touch ends; where buttons overlap, the first child wins. It passes its touches on to the live
+/// which the touch ends, unless the button or the menu can no longer take touches by then; where buttons
+/// overlap, the first child wins. It passes its touches on to the live
 /// `ScrollingScreen`, and while there is one, a drag cancels the press. It starts at the window's centre.
 class CCMenu : public CCLayerRGBA {
 public:

@@ -59,6 +59,7 @@ public:
   bool isEnabled() const { return _isEnabled; }
   virtual void setIsEnabled(bool enabled) { _isEnabled = enabled; }
 
+  const MenuAction& block() const { return _block; }
   void setBlock(MenuAction block) { _block = std::move(block); }
   void setTarget(Object* target, Selector selector) { setBlock({target, selector}); }
   std::string_view actionName() const { return _block.name(); }

@@ -1,4 +1,8 @@
+#include "game/popups/characterPopup.h"
+#include "game/popups/coinPopup.h"
+#include "game/popups/heartPopup.h"
 #include "tests/game/map/MapTest.h"
+#include "tools/playtest/Buttons.h"
 
 namespace tib {
 namespace {
@@ -9,6 +13,13 @@ protected:
     run("down 1 284 160");
     run(fmt::format("move 1 {} 160", 284 + points));
     run("up 1");
+  }
+
+  /// Puts finger F down on the middle of the live button that has this action.
+  void hold(int finger, std::string_view action) {
+    const std::optional<LiveButton> button = liveButton(action);
+    ASSERT_TRUE(button) << action << " is not live";
+    run(fmt::format("down {} {} {}", finger, button->middle.x, button->middle.y));
   }
 
   void spread(int from, int to) {
@@ -81,6 +92,45 @@ TEST_F(TouchTest, TheMapStaysWithinReachAndLocateFindsTheHead) {
   EXPECT_FALSE(showsPreview());
   press("pushLocate");
   EXPECT_EQ(map().selectedLevel, 20);
+}
+
+// Characters ends the hint that the held Skip belongs to, and lifting the finger used to skip it again.
+TEST_F(TouchTest, AHeldSkipDoesNothingOnceCharactersHasEndedTheHint) {
+  arriveAt(1);
+  wait(5.5);
+  ASSERT_TRUE(map().hint.globalFinger);
+  hold(1, "pushSkip");
+  hold(2, "pushRedChar");
+  run("up 2");
+  wait(0.5);
+  run("up 1");
+  wait(1.5);
+  EXPECT_FALSE(map().hint.globalFinger);
+  EXPECT_TRUE(find<characterPopup>());
+  EXPECT_FALSE(showsPreview());
+}
+
+TEST_F(TouchTest, AButtonHeldWhileAPopupOpensOverItDoesNothing) {
+  openAndSettle(20);
+  hold(1, "pushCoin");
+  hold(2, "pushHeart");
+  run("up 2");
+  wait(0.5);
+  ASSERT_TRUE(find<heartPopup>());
+  run("up 1");
+  wait(1);
+  EXPECT_FALSE(find<coinPopup>());
+
+  // Nothing covers the one that is still held once the other has done its work.
+  act([this] { find<heartPopup>()->pushClosePopup(); });
+  wait(1);
+  ASSERT_FALSE(find<heartPopup>());
+  hold(1, "pushCoin");
+  hold(2, "pushLocate");
+  run("up 2");
+  run("up 1");
+  wait(1);
+  EXPECT_TRUE(find<coinPopup>());
 }
 
 }  // namespace

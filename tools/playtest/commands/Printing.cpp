@@ -92,7 +92,7 @@ Json sounds(Playtest&, const Arguments&) { return takePlayedSounds(); }
 
 Json buttons(Playtest&, const Arguments&) {
   Json list = Json::array();
-  for (const auto& [name, middle, tag] : liveButtons())
+  for (const auto& [name, middle, tag, item] : liveButtons())
     list.push_back({{"action", name}, {"x", middle.x}, {"y", middle.y}, {"tag", tag}});
   return list;
 }

@@ -54,6 +54,29 @@ TEST_F(TouchDispatcherTest, LayersInsideAModalLayerStayAheadOfEqualsRegisteredAf
   EXPECT_THAT(takeLog(), ElementsAre("ahead began 10", "inside began 10"));
 }
 
+// As it would be if the finger were lifted, but for the others, which never knew of it.
+TEST_F(TouchDispatcherTest, AModalLayerCancelsTheTouchesClaimedOutsideItAndTheirRestReachesNobody) {
+  standard("plain");
+  targeted("sharing", -130, false)->claimsBelowX = 100;
+  targeted("holder", -128, true)->claimsBelowX = 100;
+  CCLayer* dialog = CCLayer::node();
+  dialog->setModal(true);
+  TouchRecorder* inside = TouchRecorder::recorder("inside", _log);
+  inside->setTouchMode(CCTouchMode::oneByOne);
+  inside->setTouchPriority(-129);
+  dialog->addChild(inside);
+  touchDown({10, 0});
+  EXPECT_THAT(takeLog(), ElementsAre("sharing began 10", "holder began 10"));
+
+  add(dialog);
+  EXPECT_THAT(takeLog(), ElementsAre("sharing cancelled 10", "holder cancelled 10"));
+  touchMove({20, 0});
+  touchUp();
+  EXPECT_THAT(takeLog(), IsEmpty());
+  tap({30, 0});
+  EXPECT_THAT(takeLog(), ElementsAre("inside began 30", "inside ended 30"));
+}
+
 TEST_F(TouchDispatcherTest, SwallowedTouchIsHiddenInEveryPhaseWhileAnotherFingerGetsThrough) {
   standard("layer");
   targeted("menu", -128, true)->claimsBelowX = 100;

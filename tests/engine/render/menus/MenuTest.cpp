@@ -196,6 +196,88 @@ TEST_F(MenuTest, AMenuThatLeavesInMidTouchWorksWhenItReturns) {
   EXPECT_THAT(activated, ElementsAre("a"));
 }
 
+// A second finger on a menu of its own hides, disables or covers what the first one holds.
+TEST_F(MenuTest, AHeldButtonThatAnotherFingerHidesOrCoversDoesNothing) {
+  live = &map;
+  CCNode* holder = CCNode::node();
+  menu->removeFromParentAndCleanup(false);
+  holder->addChild(menu);
+  add(holder);
+  CCMenuItem* other = button("other", nowhere);
+  CCMenu* otherMenu = add(CCMenu::menuWithItems({other}), 1);
+  otherMenu->setPosition({0, 0});
+  CCLayer* plain = CCLayer::node();
+  CCLayer* dialog = CCLayer::node();
+  dialog->setModal(true);
+
+  const struct {
+    const char* change;
+    std::function<void()> body;
+    bool activates;
+  } cases[] = {
+      {"nothing", [] {}, true},
+      {"a plain layer opens", [&] { add(plain, 5); }, true},
+      {"the button is hidden", [&] { a->setVisible(false); }, false},
+      {"the menu is hidden", [&] { menu->setVisible(false); }, false},
+      {"its parent is hidden", [&] { holder->setVisible(false); }, false},
+      {"the menu is switched off", [&] { menu->setEnabled(false); }, false},
+      {"the button is disabled", [&] { a->setIsEnabled(false); }, false},
+      {"a dialog opens", [&] { add(dialog, -5); }, false},
+  };
+  for (const auto& [change, body, activates] : cases) {
+    other->setBlock([&] {
+      activated.push_back("other");
+      body();
+    });
+    touchDown(first);
+    touchDown(nowhere, 1);
+    touchUp(1);
+    const bool isLetGo = !a->isSelected();
+    touchUp();
+    EXPECT_EQ(std::exchange(activated, {}), activates ? Calls({"other", "a"}) : Calls({"other"})) << change;
+    EXPECT_EQ(isLetGo, std::string_view(change) == "a dialog opens") << change;
+    for (CCNode* node : {static_cast<CCNode*>(a), static_cast<CCNode*>(menu), holder}) node->setVisible(true);
+    menu->setEnabled(true);
+    a->setIsEnabled(true);
+    plain->removeFromParent();
+    dialog->removeFromParent();
+  }
+  // Every finger that the map was told of came back to it, once.
+  EXPECT_EQ(std::ranges::count(map.calls, "finger"), std::ranges::count(map.calls, "ended"));
+}
+
+TEST_F(MenuTest, ADialogThatOpensOnItsOwnLetsGoOfTheHeldButtonAtOnceAndTakesTapsItself) {
+  CCLayer* dialog = CCLayer::node();
+  dialog->setModal(true);
+  CCMenuItem* inside = button("inside", nowhere);
+  CCMenu* dialogMenu = CCMenu::menuWithItems({inside});
+  dialogMenu->setPosition({0, 0});
+  dialog->addChild(dialogMenu);
+
+  touchDown(first);
+  runSeconds(0.2);
+  add(dialog, -1);
+  EXPECT_FALSE(a->isSelected());
+  runSeconds(0.2);
+  EXPECT_FLOAT_EQ(a->scale(), 1);
+  touchDown(nowhere, 1);
+  touchUp(1);
+  touchMove(second);
+  touchUp();
+  EXPECT_THAT(activated, ElementsAre("inside"));
+
+  // A button that opens the dialog ends its own press as before.
+  dialog->removeFromParent();
+  a->setBlock([&] {
+    activated.push_back("a");
+    add(dialog, -1);
+  });
+  live = &map;
+  tap(first);
+  EXPECT_THAT(activated, ElementsAre("inside", "a"));
+  EXPECT_THAT(map.calls, ElementsAre("began", "finger", "ended"));
+}
+
 TEST_F(MenuTest, LayoutsCentreTheItems) {
   const std::vector<CCMenuItem*> items{button("", {}, {40, 20}), button("", {}, {31, 10}),
                                        button("", {}, {20, 30})};

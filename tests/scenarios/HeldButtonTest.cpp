@@ -1,0 +1,345 @@
+// Two fingers on the buttons of every screen. One holds a button while the other presses another, then lets
+// go: a held button that the press hid or switched off, or that a popup opened over, must do nothing, and
+// one that nothing hid or covered must still do its work. Each pair is tried in a copy of the game, and so is
+// each press that leads on to a further popup or panel of the same screen, whose buttons are then tried too.
+
+#include <algorithm>
+
+#include "engine/core/director/CCDirector.h"
+#include "engine/core/touch/CCTouchDispatcher.h"
+#include "engine/render/menus/CCMenu.h"
+#include "game/common/Boosts.h"
+#include "game/common/Routes.h"
+#include "game/gui/Gui.h"
+#include "game/level/rules/Hit.h"
+#include "tests/scenarios/Scenario.h"
+#include "tools/playtest/Buttons.h"
+#include "tools/playtest/autoplay/Daydream.h"
+
+namespace tib {
+namespace {
+
+/// What the copies of the game tell the test. It starts as zeros.
+struct Findings {
+  static constexpr int mostStates = 64;
+
+  /// Of the screens, with their popups and panels, whose buttons have been tried.
+  uint64_t states[mostStates];
+  /// The fewest presses by which each was reached.
+  int depths[mostStates];
+  int stateCount;
+  int held;
+  int pairs;
+  int hidden;
+  int covered;
+  int carriedOut;
+  int copies;
+  char visited[4096];
+  char faults[4096];
+};
+
+/// Adds a line to a text of `Findings`, as much of it as fits.
+void note(std::string_view line, char (&text)[4096]) {
+  const size_t used = std::char_traits<char>::length(text);
+  fmt::format_to_n(text + used, sizeof text - used - 1, "{}\n", line);
+}
+
+void collect(CCNode& node, const std::function<void(CCNode&)>& visitor) {
+  visitor(node);
+  for (size_t i = 0; i < node.childCount(); ++i) collect(*node.childAt(i), visitor);
+}
+
+CCScene& shownScene() { return *CCDirector::sharedDirector()->runningScene(); }
+
+std::vector<Ref<CCLayer>> modalLayers() {
+  std::vector<Ref<CCLayer>> found;
+  collect(shownScene(), [&](CCNode& node) {
+    if (auto* layer = dynamic_cast<CCLayer*>(&node); layer && layer->isModal()) found.emplace_back(layer);
+  });
+  return found;
+}
+
+bool isInside(const CCNode& node, const CCNode& ancestor) {
+  for (const CCNode* each = &node; each; each = each->parent()) {
+    if (each == &ancestor) return true;
+  }
+  return false;
+}
+
+/// As its menu sees it.
+bool takesTouches(const CCMenuItem& item) {
+  const auto* menu = dynamic_cast<const CCMenu*>(item.parent());
+  return menu && menu->isRunning() && menu->isTouchEnabled() && menu->acceptsTouches() && item.visible() &&
+         item.isEnabled() && isInside(item, shownScene());
+}
+
+/// A popup that was not open before and does not hold the button.
+bool isCovered(const CCMenuItem& item, const std::vector<Ref<CCLayer>>& before) {
+  return std::ranges::any_of(modalLayers(), [&](const Ref<CCLayer>& layer) {
+    return layer->isRunning() && std::ranges::find(before, layer) == before.end() && !isInside(item, *layer);
+  });
+}
+
+std::string describe(const LiveButton& button) {
+  return fmt::format("{} ({:.0f}, {:.0f})", button.name, button.middle.x, button.middle.y);
+}
+
+class HeldButtons : public Scenario, public testing::WithParamInterface<std::string_view> {
+protected:
+  /// Buttons pressed by the second finger while each one is held, those that change the screen first; every
+  /// button is held at least once. A copy of the game costs several times more under the sanitizers.
+#ifdef __SANITIZE_ADDRESS__
+  const int partners = fromEnvironment("TIB_HELD_PARTNERS", 1);
+#else
+  const int partners = fromEnvironment("TIB_HELD_PARTNERS", 2);
+#endif
+  /// Presses that lead from the first screen to the popups and panels whose buttons are tried.
+  int furthest = 2;
+  static constexpr int heldFrames = 15;
+  static constexpr size_t mostButtons = 64;
+  static constexpr double settleSeconds = 1.5;
+
+  /// The scene, its popups and the buttons that it offers.
+  std::string signature() {
+    std::string text = sceneName();
+    for (const Ref<CCLayer>& layer : modalLayers()) text += " " + layer->className();
+    std::vector<std::string> names;
+    for (const LiveButton& button : liveButtons()) names.push_back(button.name);
+    std::ranges::sort(names);
+    const auto [first, last] = std::ranges::unique(names);
+    names.erase(first, last);
+    text += ":";
+    for (const std::string& name : names) text += " " + name;
+    return text;
+  }
+
+  enum class Visit { again, first, nearer };
+
+  /// Whether this state is new, or has been reached in fewer presses than before, when what it leads to
+  /// is tried again. A state for which there is no room counts as known.
+  Visit visit(const std::string& state, int depth) {
+    const uint64_t hash = std::hash<std::string>()(state);
+    for (int i = 0; i < findings->stateCount; ++i) {
+      if (findings->states[i] != hash) continue;
+      if (findings->depths[i] <= depth) return Visit::again;
+      findings->depths[i] = depth;
+      return Visit::nearer;
+    }
+    if (findings->stateCount == Findings::mostStates) return Visit::again;
+    findings->depths[findings->stateCount] = depth;
+    findings->states[findings->stateCount++] = hash;
+    note(state, findings->visited);
+    return Visit::first;
+  }
+
+  void fault(std::string_view line) { note(line, findings->faults); }
+
+  /// Tries the buttons of what is on the screen now, and of what they lead to on the same scene.
+  void explore(int depth) {
+    const std::string state = signature();
+    const Visit visited = visit(state, depth);
+    if (visited == Visit::again) return;
+    const std::vector<LiveButton> buttons = liveButtons();
+    const size_t count = std::min(buttons.size(), mostButtons);
+    const Ref<CCScene> scene = &runningScene();
+
+    // Each press alone, to learn which change the screen, and to follow those that lead on.
+    const Remembered<std::array<bool, mostButtons>> changes;
+    for (size_t i = 0; i < count; ++i) {
+      const bool isWhole = daydream(game(), [&] {
+        wake();
+        ++findings->copies;
+        tap(buttons[i].middle);
+        depth == furthest ? frames(heldFrames) : wait(settleSeconds);
+        const bool isSameScene = &runningScene() == scene;
+        (*changes)[i] = !isSameScene || signature() != state;
+        if (isSameScene && depth < furthest) explore(depth + 1);
+      });
+      if (!isWhole) fault(fmt::format("{}: pressing {} broke the game", state, describe(buttons[i])));
+    }
+    if (visited != Visit::first) return;
+
+    for (size_t i = 0; i < count; ++i) {
+      if (!buttons[i].item) continue;
+      ++findings->held;
+      std::vector<size_t> others;
+      for (size_t step = 1; step < count; ++step) others.push_back((i + step) % count);
+      std::ranges::stable_partition(others, [&](size_t other) { return (*changes)[other]; });
+      others.resize(std::min<size_t>(others.size(), partners));
+      for (const size_t other : others) {
+        if (!daydream(game(), [&] { tryPair(state, buttons[i], buttons[other]); })) {
+          fault(fmt::format("{}: holding {} and pressing {} broke the game", state, describe(buttons[i]),
+                            describe(buttons[other])));
+        }
+      }
+    }
+  }
+
+  /// A copy starts with its scene hidden, which would shut every menu.
+  static void wake() { shownScene().setVisible(true); }
+
+  void tryPair(std::string_view state, const LiveButton& held, const LiveButton& other) {
+    wake();
+    ++findings->copies;
+    ++findings->pairs;
+    // The press may remove it, as the wheel's button is rebuilt when a shop closes.
+    const Ref<CCMenuItem> kept = held.item;
+    CCMenuItem& item = *kept;
+    bool carriedOut = false;
+    item.setBlock({[&carriedOut, action = item.block()](CCMenuItem* sender) {
+                     carriedOut = true;
+                     action.perform(sender);
+                   },
+                   item.block().name()});
+    const Ref<CCScene> scene = &runningScene();
+    const std::vector<Ref<CCLayer>> before = modalLayers();
+
+    run(fmt::format("down 1 {} {}", held.middle.x, held.middle.y));
+    const bool isPressed = item.isSelected();
+    tap(other.middle);
+    bool isHidden = false;
+    bool isCoveredByPopup = false;
+    for (int frame = 0; frame <= heldFrames; ++frame) {
+      isHidden = isHidden || !takesTouches(item);
+      isCoveredByPopup = isCoveredByPopup || isCovered(item, before);
+      if (frame < heldFrames) frames(1);
+    }
+    const bool isStillPressed = item.isSelected();
+    const bool canEnd =
+        &runningScene() == scene && CCDirector::sharedDirector()->touchDispatcher()->dispatchEvents();
+    run("up 1");
+    frames(2);
+
+    findings->hidden += isHidden;
+    findings->covered += isCoveredByPopup;
+    findings->carriedOut += carriedOut;
+    const std::string pair = fmt::format("{}: {} held, {} pressed", state, describe(held), describe(other));
+    if (carriedOut && (isHidden || isCoveredByPopup)) {
+      fault(fmt::format("{}: the held button was {} and still did its work", pair,
+                        isHidden ? "hidden" : "covered by a popup"));
+    }
+    if (!carriedOut && isPressed && isStillPressed && !isHidden && !isCoveredByPopup && canEnd)
+      fault(pair + ": the held button did nothing, though nothing hid or covered it");
+  }
+
+  // The screens, each as a player reaches it.
+
+  void toTitle() {
+    launch();
+    wait(3);
+    tap({10, 10});
+    wait(2);
+  }
+
+  /// With a free spin of the wheel and advertisements that pay for gifts, and on a day of deals, whose popup
+  /// greets the player.
+  void toMap(bool onADayOfDeals) {
+    if (onADayOfDeals) options.now = "2026-01-06T12:00:00";
+    launch(progressTo(20));
+    set({{key::spins, 2}, {key::adsEnabled, 1}, {key::eventPopupShowAble, true}});
+    showScene(routes().mapScene);
+    wait(3);
+  }
+
+  /// The first return to the map after the tutorial, whose hint waits for Skip or Characters.
+  void toHint() {
+    launch({{key::tutorialVar, 0},
+            {key::tutorialFinish, true},
+            {key::highestLevel, 1},
+            {key::mapLevelAnimation, "0"},
+            {key::selectedLevel, "1"},
+            {key::startWithReward, 0}});
+    showScene(routes().mapScene);
+    wait(6);
+  }
+
+  void toLobby() {
+    launch(progressTo(37));
+    set({{key::potsUnlockedTournament, 999}});
+    showScene(routes().lobbyScene);
+    wait(3);
+  }
+
+  /// A short flat level, for a player with five lives, some gems and every boost.
+  void toShortLevel() {
+    Entries keys = {{key::highestLevel, 10}, {key::lives, "5"},    {key::gems, 50},
+                    {key::freeTimeBacks, 0}, {key::adsEnabled, 0}, {key::firstDeath, 1}};
+    for (const Boost boost : {Boost::A, Boost::B, Boost::C}) keys.emplace_back(availableKey(boost), true);
+    play(onFloor({".   @                       F"}), {.number = 9, .keys = keys});
+  }
+
+  void toLevel() {
+    launch(progressTo(20));
+    beginLevel(game(), 3);
+    awaitLevel(game());
+  }
+
+  void toPause() {
+    toLevel();
+    run("key down pause");
+    run("key up pause");
+    wait(1);
+  }
+
+  void toWon() {
+    toShortLevel();
+    hold(Control::right);
+    framesUntil([] { return gui().state().course.Gewonnen; });
+    release(Control::right);
+    wait(4);
+  }
+
+  void toLost() {
+    toShortLevel();
+    framesUntil([] { return !level().rewind.timeBackEnabled; });
+    for (int hit = 0; hit < 10 && !gui().bGameOver(); ++hit) {
+      hero().powers.immortal = 0;
+      act([] { Getroffen(level()); });
+    }
+    wait(3);
+  }
+
+  Remembered<Findings> findings;
+};
+
+INSTANTIATE_TEST_SUITE_P(, HeldButtons,
+                         testing::Values("title", "map", "hint", "lobby", "level", "pause", "won", "lost",
+                                         "duskvale_map", "duskvale_level", "duskvale_lost"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_P(HeldButtons, DoNothingOnceHiddenOrCovered) {
+  std::string_view screen = GetParam();
+  if (screen.starts_with("duskvale_")) {
+    use("duskvale");
+    screen.remove_prefix(screen.find('_') + 1);
+  }
+  if (screen == "title") toTitle();
+  if (screen == "map") toMap(GetParam() == "map");
+  // The map's popups are tried from the plain map; these only need their own first steps.
+  if (screen == "hint" || GetParam() == "duskvale_map") furthest = 1;
+  if (screen == "hint") toHint();
+  if (screen == "lobby") toLobby();
+  if (screen == "level") toLevel();
+  if (screen == "pause") toPause();
+  if (screen == "won") toWon();
+  if (screen == "lost") toLost();
+  // The copies cannot make what shows the screen, so it is made here, before any sheet asks for it.
+  game().host().screenshot();
+  explore(0);
+
+  RecordProperty("states", findings->stateCount);
+  RecordProperty("held", findings->held);
+  RecordProperty("pairs", findings->pairs);
+  RecordProperty("hidden", findings->hidden);
+  RecordProperty("covered", findings->covered);
+  RecordProperty("copies", findings->copies);
+  EXPECT_GT(findings->held, 0) << "no button to hold on " << screen;
+  EXPECT_STREQ(findings->faults, "") << "after trying the buttons of\n" << findings->visited;
+  std::cout << findings->visited
+            << fmt::format("{} buttons held, {} pairs: {} hidden, {} covered, {} carried out; {} copies\n",
+                           findings->held, findings->pairs, findings->hidden, findings->covered,
+                           findings->carriedOut, findings->copies);
+}
+
+}  // namespace
+}  // namespace tib
