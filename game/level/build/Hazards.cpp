@@ -205,7 +205,7 @@ void placeGoblin(const Site& site) {
     Point position;
     Point anchor;
     int z;
-  } pieces[] = {{"Goblin_body.png", site.at(-0.55, -1.05), {0.5, 0}, 1},
+  } pieces[] = {{"Goblin_body.png", site.at(-0.55, -1.05), {0.5, goblinHips}, 1},
                 {"Goblin_head.png", site.at(-0.4, second || site.dusk() ? 0.02 : 0.15), {0.7, 0.55}, 1},
                 {"Goblin_arm_0005.png", site.at(-0.2, second ? -0.37 : -0.3), {0.75, 0.41}, 2}};
 
@@ -216,6 +216,9 @@ void placeGoblin(const Site& site) {
     sprite->Move = site.dusk() ? 125 : 100;
     sprite->help = number++;
     if (second) sprite->setScale(0.9f);
+    // The body leans from its hips, and stands where the bottom of its picture would put it.
+    if (sprite->help == goblinPart::body)
+      shiftBy(*sprite, {0, sprite->anchorPointInPoints().y * sprite->scaleY()});
     site.addBatchedItem(sprite, piece.z);
   }
 }

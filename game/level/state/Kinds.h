@@ -63,6 +63,9 @@ inline constexpr int arm = 2;
 
 }  // namespace goblinPart
 
+/// How high up its picture a goblin's body has its hips, from which it leans towards the hero.
+inline constexpr double goblinHips = 0.35;
+
 /// `itemVar` of a falling rock.
 namespace rockSize {
 

@@ -24,6 +24,11 @@ inline void turnBy(CCNode& node, double degrees) {
   node.setRotation(static_cast<float>(node.rotation() + degrees));
 }
 
+/// The bottom middle of a sprite's picture, when its anchor lies on the middle line: where it stands.
+inline Point footOf(const CCNode& node) {
+  return node.position() - Point(0, node.anchorPointInPoints().y * std::abs(node.scaleY()));
+}
+
 inline double degreesOf(Point way) { return std::atan2(way.y, way.x) * 180 / M_PI; }
 
 inline void hideChild(CCNode& node, int tag) {

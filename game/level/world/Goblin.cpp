@@ -24,12 +24,17 @@ constexpr int shotFrame = 180;
 constexpr int recoilEnd = 198;
 constexpr int framesPerArmPicture = 3;
 
+/// Where a part stands: the body hangs from its hips, but counts from its feet like the others.
+Point placeOf(const CCSprite& part) {
+  return truncated(part.help) == goblinPart::body ? footOf(part) : part.position();
+}
+
 double pivotOffset(const World& world, const CCSprite& part, double inset) {
   return facesLeft(part) ? world.layout.iPadFactor - inset * world.ts() : inset * world.ts();
 }
 
 bool isHeroOnLeft(const World& world, const CCSprite& part, double inset) {
-  const double edge = part.position().x - pivotOffset(world, part, inset);
+  const double edge = placeOf(part).x - pivotOffset(world, part, inset);
   return world.hero.position().x < edge + (facesLeft(part) ? 1 : -1) * world.layout.iPadFactor;
 }
 
@@ -90,7 +95,7 @@ void stepGoblin(World& world, CCSprite& part) {
   const double inset = insets[number];
   const bool turns = part.ySpeed != 0;
 
-  const Point pivot = part.position() + Point(pivotOffset(world, part, inset), -world.ts());
+  const Point pivot = placeOf(part) + Point(pivotOffset(world, part, inset), -world.ts());
   const Point fromHero = pivot - world.hero.position();
   const double angle = degreesOf(fromHero);
   const bool isTooSteep = std::abs(angle) >= 50 && std::abs(angle) <= 130;
@@ -100,9 +105,9 @@ void stepGoblin(World& world, CCSprite& part) {
   if (number == goblinPart::arm) {
     aim == 0 ? armFrames.show(part, restingArm - 1) : countTowardsShot(world, part, fromHero);
   }
-  // Only the arm leans into its aim. The head never tilts, and the body, whose picture holds the feet,
-  // would lift them off the ground and leave the head behind.
-  if (number == goblinPart::arm) tilt(world, part, aim);
+  // Body and arm lean into the aim, each about its own anchor: the hips and the shoulder. The head stays
+  // upright.
+  if (number != goblinPart::head) tilt(world, part, aim);
 }
 
 }  // namespace tib

@@ -116,7 +116,9 @@ Box ownTargetBox(const Level& level, const CCSprite& item) {
   if (item.Type == kind::endEnemy) return endEnemyTargetBox(level);
   if (item.Type == kind::crawler) return crawlerBox(item.rotation(), {-11, 10, 22, 22});
   if (item.Type == kind::goblin) {
-    return item.help == goblinPart::body ? Box(Rect(-10 / level.tf(), 5, 20, 2 * tile)) : std::nullopt;
+    // Measured from the body's feet, below the hips that it hangs from.
+    const double feet = (footOf(item).y - item.position().y) / level.tf();
+    return item.help == goblinPart::body ? Box(Rect(-10 / level.tf(), 5 + feet, 20, 2 * tile)) : std::nullopt;
   }
   if (isOneOf(item.Type, kind::fish, kind::piranha, kind::pufferFish)) {
     return Rect(-10, dusk && item.Type == kind::piranha ? 8 : 0, 20, tile);

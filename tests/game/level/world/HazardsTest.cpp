@@ -1,4 +1,6 @@
 #include "engine/world/tilemap/CCTMXTiledMap.h"
+#include "game/level/world/Body.h"
+#include "game/level/world/HitBoxes.h"
 #include "tests/game/level/world/WorldTest.h"
 
 namespace tib {
@@ -116,15 +118,34 @@ TEST_F(Hazards, TurningGoblinStaysInOnePieceAndTheOtherIgnoresItsBack) {
   }
 }
 
-TEST_F(Hazards, AGoblinAimsItsArmAtTheHeroAndStandsUpright) {
+TEST_F(Hazards, AGoblinLeansItsBodyAndArmTowardsTheHeroAndKeepsItsHeadUpright) {
   for (const std::string_view edition : everyEdition) {
     SCOPED_TRACE(edition);
-    // He stands higher than it, but not so steeply above that it cannot aim.
-    start(edition, {".  @", ". ####", ".", ".", ".          g"});
+    // He stands higher than it, on its left and then on its right, but not so steeply above that it cannot
+    // aim.
+    start(edition, {".  @", ". ####             #####", ".", ".          g", ".          g"});
+    const CCSprite& body = item(kind::goblin, goblinPart::body);
+    const CCSprite& head = item(kind::goblin, goblinPart::head);
+    const CCSprite& arm = item(kind::goblin, goblinPart::arm);
+    const Point feet = footOf(body);
+    const Point headPlace = head.position();
+    // Its feet are where they were before it had hips, and cones still hit it from just above them.
+    EXPECT_NEAR(headPlace.y - feet.y, (edition == "2" || edition == "duskvale" ? 1.07 : 1.2) * tile, 0.01);
+    EXPECT_NEAR(targetBox(level(), body)->origin.y, feet.y + 5 * level().tf(), 0.01);
+
     frames(40);
-    EXPECT_GT(item(kind::goblin, goblinPart::arm).rotation(), 20);
-    EXPECT_EQ(item(kind::goblin, goblinPart::head).rotation(), 0);
-    EXPECT_EQ(item(kind::goblin, goblinPart::body).rotation(), 0);
+    EXPECT_GT(arm.rotation(), 20);
+    EXPECT_GT(body.rotation(), 20);
+    EXPECT_EQ(head.rotation(), 0);
+    EXPECT_EQ(head.position(), headPlace);
+    // It leans from its hips, well above its feet.
+    EXPECT_GT(body.position().y - feet.y, 0.3 * tile);
+
+    shiftBy(*hero().Player, {17 * tile, 0});
+    frames(40);
+    EXPECT_LT(arm.rotation(), -20);
+    EXPECT_LT(body.rotation(), -20);
+    EXPECT_EQ(head.rotation(), 0);
   }
 }
 
