@@ -58,6 +58,14 @@ CCMenuItem* addPanelButton(Hub& hub, CCNode& panel) {
   return button;
 }
 
+/// On a narrow screen the panel would slide past the left edge; the whole preview stands further right.
+void keepOnScreen(const Hub& hub, CCSprite& popup, const CCSprite& panel, Point slide) {
+  const double panelLeft = popup.position().x - popup.contentSize().width / 2 + panel.position().x + slide.x -
+                           panel.contentSize().width * panel.scale() / 2;
+  const double margin = hub.scaled(6, 0).x;
+  if (panelLeft < margin) popup.setPosition(popup.position() + Point(margin - panelLeft, 0));
+}
+
 }  // namespace
 
 void addSidePanel(Hub& hub, int leaguePoints) {
@@ -71,6 +79,7 @@ void addSidePanel(Hub& hub, int leaguePoints) {
   panel->setOpacity(0);
   panel->runAction(sequence(delay(0.25), fadeIn(0.3), call([button] { button->setIsEnabled(true); })));
   const Point slide = hub.scaled(-105, 0);
+  keepOnScreen(hub, popup, *panel, slide);
   panel->runAction(sequence(delay(0.25), hub.edition.dusk() ? easeOut(moveBy(0.5, slide), 2)
                                                             : moveBy(hub.style.sidePanelSlide, slide)));
   hub.preview.highscoreFake = panel;
