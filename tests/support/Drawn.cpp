@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 
 #include "engine/render/files/CCFileUtils.h"
 #include "engine/render/menus/CCMenuItemSprite.h"
@@ -15,14 +17,14 @@ namespace {
 /// Barely seen pixels, such as the soft edge of a shadow, do not count.
 constexpr uint8_t leastAlpha = 24;
 
-}  // namespace
-
-std::optional<Rect> drawnBox(const CCSprite& sprite) {
+/// Calls `visit` with the screen's points of the corners of every pixel of the sprite's picture that is not
+/// transparent. False for a picture that is turned in its sheet or has no file.
+bool visitDrawn(const CCSprite& sprite, const std::function<void(const std::array<Point, 4>&)>& visit) {
   const CCTexture2D* texture = sprite.texture();
-  if (!texture || sprite.textureRectRotated()) return std::nullopt;
+  if (!texture || sprite.textureRectRotated()) return false;
   const std::string key = CCTextureCache::sharedTextureCache()->getTexturePath(texture);
   const std::optional<Image> image = loadImage(CCFileUtils::sharedFileUtils()->fullPathForFilename(key));
-  if (!image || texture->contentSize().width <= 0) return std::nullopt;
+  if (!image || texture->contentSize().width <= 0) return false;
 
   const double perPoint = image->width / texture->contentSize().width;
   const Rect rect = sprite.textureRect();
@@ -30,30 +32,43 @@ std::optional<Rect> drawnBox(const CCSprite& sprite) {
   const int top = static_cast<int>(rect.minY() * perPoint);
   const int right = std::min(static_cast<int>(rect.maxX() * perPoint), image->width);
   const int bottom = std::min(static_cast<int>(rect.maxY() * perPoint), image->height);
-  int minX = right, minY = bottom, maxX = left - 1, maxY = top - 1;
+  // Into the sprite's own points, whose y runs up from the bottom of its rectangle, and on to the screen.
+  const Point offset = sprite.offsetPosition();
+  const auto onScreen = [&](int x, int y) {
+    return sprite.convertToWorldSpace(offset +
+                                      Point((x - left) / perPoint, rect.size.height - (y - top) / perPoint));
+  };
   for (int y = top; y < bottom; ++y) {
     for (int x = left; x < right; ++x) {
       if (image->pixel(x, y)[3] < leastAlpha) continue;
-      minX = std::min(minX, x), maxX = std::max(maxX, x);
-      minY = std::min(minY, y), maxY = std::max(maxY, y);
+      visit({onScreen(x, y), onScreen(x + 1, y), onScreen(x, y + 1), onScreen(x + 1, y + 1)});
     }
   }
-  if (maxX < minX) return std::nullopt;
+  return true;
+}
 
-  // Into the sprite's own points, whose y runs up from the bottom of its rectangle.
-  const Point offset = sprite.offsetPosition();
-  const auto local = [&](int x, int y) {
-    return offset + Point((x - left) / perPoint, rect.size.height - (y - top) / perPoint);
-  };
-  // A turned sprite answers the box around its turned corners.
+}  // namespace
+
+std::optional<Rect> drawnBox(const CCSprite& sprite) {
   double least[2] = {1e9, 1e9}, most[2] = {-1e9, -1e9};
-  for (const Point corner :
-       {local(minX, maxY + 1), local(maxX + 1, maxY + 1), local(minX, minY), local(maxX + 1, minY)}) {
-    const Point onScreen = sprite.convertToWorldSpace(corner);
-    least[0] = std::min(least[0], onScreen.x), most[0] = std::max(most[0], onScreen.x);
-    least[1] = std::min(least[1], onScreen.y), most[1] = std::max(most[1], onScreen.y);
-  }
+  const bool isPicture = visitDrawn(sprite, [&](const std::array<Point, 4>& corners) {
+    for (const Point corner : corners) {
+      least[0] = std::min(least[0], corner.x), most[0] = std::max(most[0], corner.x);
+      least[1] = std::min(least[1], corner.y), most[1] = std::max(most[1], corner.y);
+    }
+  });
+  if (!isPicture || most[0] < least[0]) return std::nullopt;
   return Rect({least[0], least[1]}, {most[0] - least[0], most[1] - least[1]});
+}
+
+bool drawsInto(const CCSprite& sprite, const Rect& box) {
+  bool drawn = false;
+  visitDrawn(sprite, [&](const std::array<Point, 4>& corners) {
+    Point middle;
+    for (const Point corner : corners) middle = middle + corner / 4;
+    drawn = drawn || box.contains(middle);
+  });
+  return drawn;
 }
 
 std::optional<Rect> drawnBox(const CCMenuItem& button) {
