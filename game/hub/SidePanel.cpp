@@ -58,6 +58,18 @@ CCMenuItem* addPanelButton(Hub& hub, CCNode& panel) {
   return button;
 }
 
+/// On a narrow screen the panel would slide past the left edge. The preview moves right by half of what is
+/// missing, which still leaves its cross clear of the buttons at the right edge, and the panel slides that
+/// much less, which still leaves its rows clear of the preview's frame. Answers the slide.
+Point keepOnScreen(const Hub& hub, CCSprite& popup, const CCSprite& panel, Point slide) {
+  const double panelLeft = popup.position().x - popup.contentSize().width / 2 + panel.position().x + slide.x -
+                           panel.contentSize().width * panel.scale() / 2;
+  const double missing = hub.scaled(2.5, 0).x - panelLeft;
+  if (missing <= 0) return slide;
+  popup.setPosition(popup.position() + Point(missing / 2, 0));
+  return slide + Point(missing / 2, 0);
+}
+
 }  // namespace
 
 void addSidePanel(Hub& hub, int leaguePoints) {
@@ -70,7 +82,7 @@ void addSidePanel(Hub& hub, int leaguePoints) {
   panel->setCascadeOpacityEnabled(true);
   panel->setOpacity(0);
   panel->runAction(sequence(delay(0.25), fadeIn(0.3), call([button] { button->setIsEnabled(true); })));
-  const Point slide = hub.scaled(-105, 0);
+  const Point slide = keepOnScreen(hub, popup, *panel, hub.scaled(-105, 0));
   panel->runAction(sequence(delay(0.25), hub.edition.dusk() ? easeOut(moveBy(0.5, slide), 2)
                                                             : moveBy(hub.style.sidePanelSlide, slide)));
   hub.preview.highscoreFake = panel;

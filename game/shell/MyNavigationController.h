@@ -34,6 +34,8 @@ class MyNavigationController : public NavigationController,
                                public InterstitialDelegate,
                                public RewardedVideoDelegate {
 public:
+  /// Whether banners are shown at all: ads are on and the ad network is set up.
+  bool showsBanners() const { return Werbung; }
   /// The shared instance, or before there is one the director's navigation controller.
   static MyNavigationController* current();
   ~MyNavigationController() override;

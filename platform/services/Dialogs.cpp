@@ -72,11 +72,29 @@ void composeMail(Mail mail, std::function<void(MailResult)> onFinish) {
                                  Sheet::button("Write", paint::green, send)}));
 }
 
+std::string storePageName(const StorePage& page) {
+  return page.title.empty() ? fmt::format(fmt::runtime(localizedString("sheetStoreItem")), page.item)
+                            : page.title;
+}
+
+/// As the store shows a product: its picture, its name, and what it costs, which here is nothing.
 void showStorePage(StorePage page, std::function<void()> onFinish) {
   Dialogs::shared().lastStorePage = page;
-  showPictureAndText(page.title.empty() ? localizedString("sheetStore") : page.title, std::move(page.icon),
-                     78, fmt::format(fmt::runtime(localizedString("sheetStorePage")), page.item),
-                     std::move(onFinish));
+  constexpr double pictureWidth = 78;
+  const std::string name = storePageName(page);
+  const std::string remark = localizedString("sheetNoMoney");
+  const std::optional<Image> icon = std::move(page.icon);
+  const auto paintBody = [=](Canvas& canvas, Rect body) {
+    const double indent = icon ? pictureWidth + 12 : 0;
+    if (icon) canvas.picture(*icon, {body.origin, {pictureWidth, body.size.height}});
+    const Rect words{body.minX() + indent, body.minY(), body.size.width - indent, body.size.height};
+    canvas.heading(name, {words.minX(), words.minY() + 8, words.size.width, 40}, 26);
+    canvas.text(remark, {words.minX(), words.minY() + 56, words.size.width, 60}, 12, paint::faintInk);
+  };
+  Sheet::present({localizedString("sheetStore"),
+                  {pictureWidth + 220, 130},
+                  paintBody,
+                  {Sheet::button("Close", paint::red, std::move(onFinish))}});
 }
 
 void requestReview() {

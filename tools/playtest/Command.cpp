@@ -52,9 +52,15 @@ Arguments takeArguments(const Command& command, std::string_view rest) {
   std::vector<std::string> words;
   std::string_view parameters = command.parameters;
   while (!parameters.empty() && !rest.empty()) {
-    const bool takesAll = takeWord(parameters).ends_with("...") && !rest.starts_with('"');
+    const std::string parameter = takeWord(parameters);
+    if (parameter.starts_with('[') && parameter.ends_with("...]")) {
+      while (!rest.empty()) words.push_back(takeWord(rest));
+      break;
+    }
+    const bool takesAll = parameter.ends_with("...") && !rest.starts_with('"');
     words.push_back(takesAll ? std::string(std::exchange(rest, {})) : takeWord(rest));
   }
+  if (parameters.starts_with('[')) parameters = {};
   if (!parameters.empty() || !rest.empty()) Playtest::fail("expected: " + usageOf(command));
   return Arguments(std::move(words));
 }

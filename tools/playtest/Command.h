@@ -16,6 +16,7 @@ class Arguments {
 public:
   explicit Arguments(std::vector<std::string> words) : _words(std::move(words)) {}
 
+  size_t size() const { return _words.size(); }
   const std::string& text(size_t index) const { return _words.at(index); }
   double real(size_t index) const;
   int64_t integer(size_t index) const;
@@ -33,7 +34,8 @@ private:
 struct Command {
   /// One word, or two as in "print key".
   std::string_view name;
-  /// A word for each argument. A last one that ends in "..." takes the rest of the line, blanks and all.
+  /// A word for each argument. A last one that ends in "..." takes the rest of the line, blanks and all; one
+  /// written "[WORD...]" takes any number of further words, a quoted one with its blanks.
   std::string_view parameters;
   void (*run)(Playtest&, const Arguments&);
 };

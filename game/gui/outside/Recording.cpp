@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/director/CCDirector.h"
 #include "engine/render/textures/CCRenderTexture.h"
 #include "game/gui/Widgets.h"
@@ -126,10 +128,23 @@ std::optional<Image> levelPicture(const Gui& gui) {
   return gui.video.img->getUIImage();
 }
 
+namespace {
+
+/// A narrow screen has no room for the frame at its place beside the panel; it stays a little inside the
+/// edge.
+Point withinScreen(const Gui& gui, Point position, const CCSprite& frame) {
+  const double reach = frame.contentSize().width * frame.scale() / 2 + 4 * gui.t();
+  return {std::clamp(position.x, reach, gui.W() - reach), position.y};
+}
+
+}  // namespace
+
 CCMenuItem* showVideoPreview(Gui& gui, Point position, int64_t frameZ, int64_t buttonZ) {
   Gui::Video& video = gui.video;
   video.videoFrame = gui.add(fileSprite("videoFrame.png"), position, frameZ);
   video.videoFrame->setScale(1.1f);
+  position = withinScreen(gui, position, *video.videoFrame);
+  video.videoFrame->setPosition(position);
   if (CCSprite* picture = video.videoPreviewSprite) {
     picture->setPosition(position);
     picture->setVisible(true);

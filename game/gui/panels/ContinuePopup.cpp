@@ -95,7 +95,8 @@ void giveFirstBubble(Gui& gui) {
   Gui::ContinueOffer& offer = gui.offer;
   key::firstDeath.set(1);
   offer.firstFreeBubbleBoost = true;
-  addFinger(*offer.timeBackPlayOn, offer.timeForwardPlayOn->contentSize().centre() + gui.scaled(62, -60), 30);
+  // Lower, the hand would lie over the give-up button, which stands right under it.
+  addFinger(*offer.timeBackPlayOn, offer.timeForwardPlayOn->contentSize().centre() + gui.scaled(62, -6), 30);
   for (CCMenuItem* item : {offer.timeBackPlayOn, offer.timeBackGiveUp}) {
     item->setIsEnabled(false);
     item->stopAllActions();

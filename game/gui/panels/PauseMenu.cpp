@@ -141,11 +141,14 @@ void dressPanel(const Gui& gui) {
   dimLevel(gui, slideSeconds);
 }
 
-/// The progress bar dives and comes up further left, above the banner if there is one.
+/// The progress bar dives and comes up further left, above the banner if there is one. Without a banner it
+/// comes up where it was, below the ground on which the hero stands.
 void moveProgressBar(const Gui& gui, bool aside) {
   const Point home = progressBarHome(gui);
   const Point dive = home - Point(0.07 * gui.W(), 0.25 * gui.H());
-  const bool staysLow = gui.dusk() ? key::progressBar.asBool() : !adsAreOn();
+  const MyNavigationController* shell = MyNavigationController::current();
+  const bool hasBanner = adsAreOn() && shell && shell->showsBanners();
+  const bool staysLow = gui.dusk() ? key::progressBar.asBool() : !hasBanner;
   const double rise = staysLow ? 0.25 * gui.H() : 0.38 * gui.H() + gui.layout.iPhoneXOffsetHome / 2;
   const double seconds = aside ? 0.25 : 0.28;
   slideAlong(

@@ -7,6 +7,7 @@
 #include "platform/host/Device.h"
 #include "platform/services/AdClient.h"
 #include "tests/game/daily/LobbyTest.h"
+#include "tests/support/Drawn.h"
 
 namespace tib {
 namespace {
@@ -114,6 +115,31 @@ TEST_F(LobbyScreenTest, ABoosterIsBoughtFromThePreview) {
   EXPECT_EQ(key::gems.asInt(), 0);
   EXPECT_EQ(countKey(Boost::A).asInt(), 9);
   EXPECT_TRUE(selectedKey(Boost::A).asBool());
+}
+
+TEST_F(LobbyScreenTest, EveryPartOfThePreviewIsWhollyOnTheScreenOfEveryDevice) {
+  for (const Device& device : Device::all()) {
+    SCOPED_TRACE(device.name);
+    use("1", device.name);
+    open();
+    pressAndWait("pushLocate");
+    wait(1.2);  // Until the side panel has slid out.
+    const hub::Preview& parts = lobby().preview;
+    ASSERT_TRUE(parts.PopUpMap);
+    std::vector<std::optional<Rect>> boxes = {drawnBox(*parts.PopupCloseButton),
+                                              drawnBox(*parts.PopupPlayButton)};
+    if (parts.highscoreFake) boxes.push_back(drawnBox(*parts.highscoreFake));
+    if (parts.FB_ButtonLevel) boxes.push_back(drawnBox(*parts.FB_ButtonLevel));
+    for (const Ref<CCMenuItem>& boost : parts.ButtonBoost) {
+      if (boost) boxes.push_back(drawnBox(*boost));
+    }
+    if (parts.donotAgainButton->visible()) boxes.push_back(drawnBox(*parts.donotAgainButton));
+    const Size size = Layout::current().size();
+    for (const std::optional<Rect>& box : boxes) {
+      ASSERT_TRUE(box);
+      EXPECT_TRUE(lieWithin(*box, Rect({2, 2}, {size.width - 4, size.height - 4}))) << describe(*box);
+    }
+  }
 }
 
 TEST_F(LobbyScreenTest, ThePreviewShieldsWhatLiesUnderItAndWaitsOutANotice) {

@@ -1,6 +1,7 @@
 #include "game/popups/characterPopup.h"
 #include "game/popups/coinPopup.h"
 #include "tests/game/gui/GuiTest.h"
+#include "tests/support/Drawn.h"
 
 namespace tib {
 namespace {
@@ -130,6 +131,27 @@ TEST_F(LosingTest, DuskvaleGivesTheFirstBubbleAndSellsNoneAfterGivingUp) {
   wait(4);
   press("pushGiveUp");
   EXPECT_FALSE(isLive("pushPlayOnForward"));
+}
+
+TEST_F(LosingTest, DuskvalesFirstBubbleIsPointedAtOverNoOtherButton) {
+  for (const std::string_view device : {"phone", "phone-small", "tablet"}) {
+    SCOPED_TRACE(device);
+    use("duskvale", device);
+    start({{key::firstDeath, 0}});
+    die();
+    wait(4);
+    const Gui::ContinueOffer& offer = state().offer;
+    const std::vector<CCSprite*> sprites = findAll<CCSprite>(offer.timeBackPlayOn);
+    const auto finger =
+        std::ranges::find_if(sprites, [](const CCSprite* sprite) { return shows(sprite, "finger.png"); });
+    ASSERT_NE(finger, sprites.end());
+    const std::optional<Rect> hand = drawnBox(**finger);
+    const std::optional<Rect> giveUp = drawnBox(*offer.timeBackGiveUp);
+    const std::optional<Rect> target = drawnBox(*offer.timeForwardPlayOn);
+    ASSERT_TRUE(hand && giveUp && target);
+    EXPECT_FALSE(drawsInto(**finger, *giveUp)) << describe(*hand) << " over " << describe(*giveUp);
+    EXPECT_TRUE(overlap(*hand, *target));
+  }
 }
 
 TEST_F(LosingTest, HeartLivesAreSpentOnlyWhenTheRunIsReallyOver) {

@@ -1,5 +1,6 @@
 #include "game/common/Nodes.h"
 #include "game/popups/boostPopup.h"
+#include "game/shell/MyNavigationController.h"
 #include "platform/services/ControllerDiscovery.h"
 #include "tests/game/gui/GuiTest.h"
 
@@ -43,6 +44,23 @@ TEST_F(PauseTest, TheDisplayReturnsToWhereItBegan) {
   press("pushPlayOn");
   wait(3);
   EXPECT_THAT(displayPlacement(), testing::Pointwise(testing::DoubleNear(0.01), atStart));
+}
+
+TEST_F(PauseTest, TheProgressBarRisesOnlyAboveABanner) {
+  for (const bool banners : {false, true}) {
+    SCOPED_TRACE(banners ? "with banners" : "with ads but no banners");
+    start({{key::adsEnabled, 1}, {key::brindlemas, banners}, {key::progressBar, true}});
+    act([] { MyNavigationController::current()->createAdView(); });
+    const double home = state().display.progressBack->position().y;
+    pause();
+    wait(1);
+    const double paused = state().display.progressBack->position().y;
+    if (banners) {
+      EXPECT_GT(paused, home + 0.1 * state().H());
+    } else {
+      EXPECT_NEAR(paused, home, 0.01);
+    }
+  }
 }
 
 TEST_F(PauseTest, ARestartCostsALifeOnlyAfterScoring) {

@@ -1,10 +1,13 @@
 #include <set>
 
 #include "engine/core/nodes/CCScene.h"
+#include "game/common/Layout.h"
 #include "game/menu/StoryLayer.h"
 #include "game/popups/ratePopup.h"
+#include "platform/host/Device.h"
 #include "platform/services/Dialogs.h"
 #include "tests/game/gui/GuiTest.h"
+#include "tests/support/Drawn.h"
 
 namespace tib {
 namespace {
@@ -142,6 +145,23 @@ TEST_F(WinningTest, LevelEightOfEditionTwoBringsTheRatingAndTheComic) {
     gui().removeStoryLayer();
   });
   EXPECT_TRUE(state().shared.PauseMenu->acceptsTouches() && state().shared.PauseMenu->isTouchEnabled());
+}
+
+TEST_F(WinningTest, ThePictureOfTheRunIsWhollyOnTheScreenOfEveryDevice) {
+  for (const std::string_view edition : {"1", "3"}) {
+    for (const Device& device : Device::all()) {
+      SCOPED_TRACE(fmt::format("edition {} on the {}", edition, device.name));
+      use(edition, device.name);
+      start();
+      win();
+      wait(2);
+      ASSERT_TRUE(state().video.videoFrame);
+      const std::optional<Rect> frame = drawnBox(*state().video.videoFrame);
+      ASSERT_TRUE(frame);
+      const Size size = Layout::current().size();
+      EXPECT_TRUE(lieWithin(*frame, Rect({2, 2}, {size.width - 4, size.height - 4}))) << describe(*frame);
+    }
+  }
 }
 
 TEST_F(WinningTest, AKillIsPicturedAndShared) {

@@ -1,7 +1,10 @@
+#include "game/common/Layout.h"
 #include "game/map/Launch.h"
 #include "game/popups/boostPopup.h"
 #include "game/popups/heartPopup.h"
+#include "platform/host/Device.h"
 #include "tests/game/map/MapTest.h"
+#include "tests/support/Drawn.h"
 
 namespace tib {
 namespace {
@@ -33,6 +36,30 @@ TEST_F(PreviewTest, PlayStartsTheTappedLevel) {
   EXPECT_EQ(key::selectedLevel.value(), Value("9"));
   EXPECT_TRUE(selectedKey(Boost::A).asBool());
   EXPECT_EQ(MapScene::sharedInstance(), nullptr);
+}
+
+TEST_F(PreviewTest, EveryPartIsWhollyOnTheScreenOfEveryDevice) {
+  for (const std::string_view edition : {"1", "duskvale"}) {
+    for (const Device& device : Device::all()) {
+      SCOPED_TRACE(fmt::format("edition {} on the {}", edition, device.name));
+      use(edition, device.name);
+      preview(9);
+      wait(1.2);  // Until the side panel has slid out.
+      const hub::Preview& parts = map().preview;
+      std::vector<std::optional<Rect>> boxes = {
+          drawnBox(*parts.highscoreFake), drawnBox(*parts.FB_ButtonLevel), drawnBox(*parts.PopupCloseButton),
+          drawnBox(*parts.PopupPlayButton)};
+      for (const Ref<CCMenuItem>& boost : parts.ButtonBoost) boxes.push_back(drawnBox(*boost));
+      if (parts.donotAgainButton->visible()) boxes.push_back(drawnBox(*parts.donotAgainButton));
+      // A part that touches the edge looks cut by it.
+      const Size size = Layout::current().size();
+      const Rect screen({2, 2}, {size.width - 4, size.height - 4});
+      for (const std::optional<Rect>& box : boxes) {
+        ASSERT_TRUE(box);
+        EXPECT_TRUE(lieWithin(*box, screen)) << describe(*box);
+      }
+    }
+  }
 }
 
 TEST_F(PreviewTest, WithoutLivesPlayOpensTheirShop) {

@@ -1,4 +1,5 @@
 #include "engine/render/menus/CCMenu.h"
+#include "engine/render/textures/CCTextureCache.h"
 #include "game/common/Nodes.h"
 #include "game/popups/boostPopup.h"
 #include "game/popups/characterPopup.h"
@@ -9,6 +10,7 @@
 #include "game/popups/wheelPopup.h"
 #include "platform/host/Device.h"
 #include "tests/game/popups/PopupTest.h"
+#include "tests/support/Drawn.h"
 
 namespace tib {
 namespace {
@@ -76,6 +78,43 @@ TEST_F(FrameTest, EachCanBeClosedOnEveryDevice) {
     use("1", device.name);
     start();
     openAndCloseEach();
+  }
+}
+
+TEST_F(FrameTest, TheCoinShopsBadgeIsClearOfTheCrossAndOfTheWaresBeneathIt) {
+  for (const std::string_view edition : {"1", "duskvale"}) {
+    for (const Device& device : Device::all()) {
+      SCOPED_TRACE(fmt::format("edition {} on the {}", edition, device.name));
+      use(edition, device.name);
+      start();
+      open(coinPopup::newgameCoinPopup);
+      const coinPopup& shop = *find<coinPopup>();
+      const CCSprite* badge = nullptr;
+      const CCSprite* wares = nullptr;
+      for (CCSprite* sprite : findAll<CCSprite>(shop.strip())) {
+        const std::string file = CCTextureCache::sharedTextureCache()->getTexturePath(sprite->texture());
+        if (file.starts_with("bestOffer")) badge = sprite;
+        if (file.starts_with("popupGemsInfosSix") || file.starts_with("popupCoinsInfosSix")) wares = sprite;
+      }
+      ASSERT_TRUE(badge && wares);
+      const std::optional<Rect> badgeBox = drawnBox(*badge);
+      const std::vector<CCMenuItem*> items = findAll<CCMenuItem>();
+      const auto closer = std::ranges::find_if(items, [](const CCMenuItem* item) {
+        return item->actionName() == "pushClosePopup" && !item->isNormalDarkMenu();
+      });
+      ASSERT_NE(closer, items.end());
+      const std::optional<Rect> cross = drawnBox(**closer);
+      ASSERT_TRUE(badgeBox && cross);
+      EXPECT_FALSE(overlap(*badgeBox, *cross)) << describe(*badgeBox) << " and " << describe(*cross);
+      // Beyond duskvale the wares lie over it, and must leave its words, in the middle of its star, clear.
+      const Rect words(
+          {badgeBox->minX() + badgeBox->size.width / 5, badgeBox->minY() + badgeBox->size.height / 5},
+          badgeBox->size * 0.6);
+      if (edition != "duskvale") {
+        EXPECT_FALSE(drawsInto(*wares, words)) << "the wares cover the badge";
+      }
+      close();
+    }
   }
 }
 

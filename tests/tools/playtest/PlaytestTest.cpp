@@ -104,8 +104,10 @@ TEST_F(PlaytestTest, KeysOfEveryTypeComeBackInTheNextRun) {
     set f date 2026-01-05T08:30:00)"),
             "");
   EXPECT_EQ(
-      play("print key a\nprint key b\nprint key c\nprint key d d\nprint key e\nprint key f\nprint key g"),
+      play("print key a\nprint key b\nprint key c\nprint key \"d d\"\nprint key e\nprint key f\nprint key g"),
       "-7\n0.5\ntrue\n\"two  words\"\n[3,3,0]\n\"2026-01-05T08:30:00\"\nnull\n");
+  EXPECT_EQ(play("print key c a \"d d\" g"), R"({"c":true,"a":-7,"d d":"two  words","g":null})"
+                                             "\n");
 }
 
 TEST_F(PlaytestTest, PressesAndTapsTakeTheRealTouchPathOnEveryDevice) {

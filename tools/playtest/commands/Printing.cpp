@@ -84,8 +84,13 @@ Json scene(Playtest& playtest, const Arguments&) {
 
 Json tree(Playtest& playtest, const Arguments&) { return toJson(runningScene(playtest)); }
 
+/// One key's value, or an object of several keys' values in the order asked.
 Json key(Playtest&, const Arguments& arguments) {
-  return toJson(SaveStore::standard().value(arguments.text(0)));
+  if (arguments.size() == 1) return toJson(SaveStore::standard().value(arguments.text(0)));
+  Json values = Json::object();
+  for (size_t i = 0; i < arguments.size(); ++i)
+    values[arguments.text(i)] = toJson(SaveStore::standard().value(arguments.text(i)));
+  return values;
 }
 
 Json sounds(Playtest&, const Arguments&) { return takePlayedSounds(); }
@@ -124,9 +129,9 @@ Json textures(Playtest& playtest, const Arguments&) {
 }
 
 const CommandTable commands = {
-    {"print scene", "", print<scene>},       {"print tree", "", print<tree>},
-    {"print key", "KEY...", print<key>},     {"print sounds", "", print<sounds>},
-    {"print buttons", "", print<buttons>},   {"print stats", "", print<stats>},
+    {"print scene", "", print<scene>},         {"print tree", "", print<tree>},
+    {"print key", "KEY [KEY...]", print<key>}, {"print sounds", "", print<sounds>},
+    {"print buttons", "", print<buttons>},     {"print stats", "", print<stats>},
     {"print textures", "", print<textures>},
 };
 
