@@ -163,10 +163,11 @@ private:
       return true;
     };
 
-    // Nothing but coins in rows [from, to) of a column.
-    const auto isClear = [&](int x, int from, int to) {
+    // Nothing but what is named in rows [from, to) of a column.
+    const auto isClear = [&](int x, int from, int to, std::string_view allowed = "o") {
       for (int y = from; y < to; ++y) {
-        if (!isBlank(canvas.at(x, y)) && canvas.at(x, y) != 'o') return false;
+        if (!isBlank(canvas.at(x, y)) && allowed.find(canvas.at(x, y)) == std::string_view::npos)
+          return false;
       }
       return true;
     };
@@ -179,7 +180,7 @@ private:
     int ledgeFrom = columns;
     int ledgeTo = columns;
     for (int way = 0; way < 2 && wantsLedges; ++way) {
-      const int length = 5 + static_cast<int>(dice.below(5));
+      const int length = 4 + static_cast<int>(dice.below(5));
       const auto topOf = [&](int from) {
         int top = 0;
         for (int x = from; x < from + length; ++x) top = std::max(top, ground.heights[x]);
@@ -188,19 +189,29 @@ private:
       std::vector<int> starts;
       for (int from = 2; from + length <= columns - 2; ++from) {
         const int row = topOf(from) + 2;
-        if (row > highest || ground.heights[from] != row - 2 || !ground.isOpen[from]) continue;
+        if (row > highest || ground.heights[from] != row - 2 || !isClear(from, row - 2, row - 2 + 4))
+          continue;
         if (from + length + 3 > ledgeFrom && from < ledgeTo + 3) continue;
-        bool fits = true;
-        // Room to walk below them, and to stand and jump on them.
-        for (int x = from; x < from + length && fits; ++x) fits = isClear(x, ground.heights[x], row + 4);
+        bool fits = std::string_view("#X=").find(canvas.at(from, row - 3)) != std::string_view::npos;
+        // Below them, walkers, spikes and liquids that they are a way over, though nothing that flies or
+        // rides a path; above, room to stand and jump, where pickups may lie.
+        for (int x = from; x < from + length && fits; ++x) {
+          fits = isClear(x, ground.heights[x], row - 2, "ocPh12bsrxeugdz*^~w%") &&
+                 isClear(x, std::max(ground.heights[x], row - 2), row + 1) &&
+                 isClear(x, row + 1, row + 3, "oPch");
+        }
         if (fits) starts.push_back(from);
       }
       if (const int from = pickOne(starts); from >= 0) {
         const int row = topOf(from) + 2;
         for (int x = from; x < from + length; ++x) {
           canvas.set(x, row, '-');
-          canvas.set(x, row + 1, (x - from) % 2 == 0 ? 'o' : ' ');
+          if (isBlank(canvas.at(x, row + 1)) && (x - from) % 2 == 0) canvas.set(x, row + 1, 'o');
         }
+        // The way pays: a block of coins above its middle, to be knocked from the ledges.
+        if (const int middle = from + length / 2;
+            row + 4 <= highest && isClear(middle, row + 1, row + 6, "o"))
+          canvas.set(middle, row + 4, '$');
         // A walker below, with room to walk and to be met alone.
         std::vector<int> walks;
         for (int x = from + 1; x < from + length - 1; ++x) {
@@ -215,7 +226,7 @@ private:
         ledgeTo = from + length;
       }
     }
-    if (wantsBlocks) {
+    for (int blockRow = 0; blockRow < 2 && wantsBlocks; ++blockRow) {
       static constexpr std::string_view rows[] = {"?$?", "$", "?", "$?$", "??"};
       const std::string_view row = rows[dice.below(std::size(rows))];
       const int length = static_cast<int>(row.size());
@@ -223,8 +234,8 @@ private:
       for (int from = 3; from + length <= columns - 3; ++from) {
         const int height = ground.heights[from];
         if (from + length + 3 > ledgeFrom && from < ledgeTo + 3) continue;
-        if (height + 3 > highest || !isLevel(from, from + length, 2) ||
-            !hasNothingNear(from, from + length, 3))
+        if (height + 3 > highest || !isLevel(from, from + length, 1) ||
+            !hasNothingNear(from, from + length, 2))
           continue;
         starts.push_back(from);
       }
