@@ -136,7 +136,9 @@ private:
     Dice dice(_recipe.name + _recipe.seed + stretch.name + "/overhang");
     const bool wantsLedges = dice.unit() < _recipe.ledges;
     const bool wantsBlocks = dice.unit() < _recipe.blocks;
-    if (!wantsLedges && !wantsBlocks) return;
+    // More as the levels grow harder: none or one in the first world, two or three in the last.
+    const int walkers = static_cast<int>(_recipe.walkers * _recipe.difficulty + dice.unit());
+    if (!wantsLedges && !wantsBlocks && walkers == 0) return;
     Canvas canvas(sketch);
     const Drawing drawing(stretch.sketch, stretch.legend);
     const Ground ground = openGround(drawing, canvas);
@@ -242,6 +244,21 @@ private:
       if (const int from = pickOne(starts); from >= 0) {
         for (int x = 0; x < length; ++x) canvas.set(from + x, ground.heights[from] + 3, row[x]);
       }
+    }
+    // Walkers on level ground that nothing else stands on, away from the stretch's ends, where the player has
+    // room to meet them one at a time.
+    const bool hasTougher = _recipe.cast.contains('2') && _recipe.difficulty >= 4;
+    for (int walker = 0; walker < walkers && _recipe.cast.contains('1'); ++walker) {
+      std::vector<int> places;
+      for (int x = 4; x < columns - 4; ++x) {
+        bool isFree = isLevel(x, x + 1, 1) && isClear(x, ground.heights[x], ground.heights[x] + 3);
+        for (int near = x - 3; near <= x + 3 && isFree; ++near)
+          isFree = isClear(near, ground.heights[near], ground.heights[near] + 2);
+        if (isFree) places.push_back(x);
+      }
+      const int place = pickOne(places);
+      if (place < 0) break;
+      canvas.set(place, ground.heights[place], hasTougher && walker % 2 == 1 ? '2' : '1');
     }
   }
 

@@ -69,6 +69,7 @@ const std::map<std::string_view, KeyReader> keyReaders = {
     {"relief", [](LevelRecipe& recipe, const toml::node& value) { recipe.relief = integerOf(value, 0, 6); }},
     {"ledges", [](LevelRecipe& recipe, const toml::node& value) { recipe.ledges = chanceOf(value); }},
     {"blocks", [](LevelRecipe& recipe, const toml::node& value) { recipe.blocks = chanceOf(value); }},
+    {"walkers", [](LevelRecipe& recipe, const toml::node& value) { recipe.walkers = chanceOf(value); }},
     {"stacked",
      [](LevelRecipe& recipe, const toml::node& value) { recipe.isStacked = value.value_or(false); }},
     {"help", [](LevelRecipe& recipe, const toml::node& value) { recipe.hasHelp = value.value_or(false); }},

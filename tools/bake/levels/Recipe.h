@@ -42,6 +42,8 @@ struct LevelRecipe {
   // on it and a walker below; and, elsewhere on its level ground, a row of item blocks.
   double ledges = 0;
   double blocks = 0;
+  // Walkers (`1`, and `2` from difficulty 4) added to each stretch of the land, for each step of difficulty.
+  double walkers = 0;
   // A tower: the stretches stand one upon the other.
   bool isStacked = false;
   // It gets a "Bonus" layer, which eases it after repeated failure.
