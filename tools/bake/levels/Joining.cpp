@@ -156,9 +156,10 @@ private:
       }
       return true;
     };
+    // Nothing but coins on the ground, nor in the air just above it, near columns [from, to).
     const auto hasNothingNear = [&](int from, int to, int margin) {
       for (int x = std::max(0, from - margin); x < std::min(columns, to + margin); ++x) {
-        for (int y = ground.heights[x]; y < canvas.rows(); ++y) {
+        for (int y = ground.heights[x]; y < ground.heights[x] + 7; ++y) {
           if (!isBlank(canvas.at(x, y)) && canvas.at(x, y) != 'o') return false;
         }
       }
