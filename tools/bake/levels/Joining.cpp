@@ -252,7 +252,9 @@ private:
     for (int walker = 0; walker < walkers && _recipe.cast.contains('1'); ++walker) {
       std::vector<int> places;
       for (int x = 4; x < columns - 4; ++x) {
-        bool isFree = isLevel(x, x + 1, 1) && isClear(x, ground.heights[x], ground.heights[x] + 3);
+        const int height = ground.heights[x];
+        bool isFree = height > 0 && ground.heights[x - 1] == height && ground.heights[x + 1] == height &&
+                      std::string_view("#X=").find(canvas.at(x, height - 1)) != std::string_view::npos;
         for (int near = x - 3; near <= x + 3 && isFree; ++near)
           isFree = isClear(near, ground.heights[near], ground.heights[near] + 2);
         if (isFree) places.push_back(x);
