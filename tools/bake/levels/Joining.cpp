@@ -182,7 +182,7 @@ private:
     // may reach over pits and hollows.
     int ledgeFrom = columns;
     int ledgeTo = columns;
-    for (int way = 0; way < 2 && wantsLedges; ++way) {
+    for (int way = 0; way < 3 && wantsLedges; ++way) {
       const int length = 4 + static_cast<int>(dice.below(5));
       const auto topOf = [&](int from) {
         int top = 0;
