@@ -116,6 +116,47 @@ TEST_F(Levels, TheChoiceFollowsDifficultyAndWhatHasBeenIntroduced) {
   EXPECT_EQ(std::ranges::count(maps[3].remark, ';'), 4) << "each of them once: " << maps[3].remark;
 }
 
+TEST_F(Levels, SteepLevelsClimbAndLayWaysOfLedgesAndBlocksOverOpenGround) {
+  const std::string ground(48, '#');
+  write("levels/stretches/more.toml",
+        "[field]\nrows = '''\n.\n" + ground + "\n" + ground + "\n" + ground + "'''");
+  const TileMap map = join(R"(name = "A"
+      pots = 0
+      hilly = true
+      relief = 4
+      ledges = 1
+      blocks = 1
+      cast = { 1 = "s" }
+      plan = ["start", "field", "finish"])")[0];
+  const auto heightAt = [&](int x) {
+    int height = 0;
+    while (map.at("Items", x, map.rows() - 1 - height) != 0) ++height;
+    return height;
+  };
+  // Each ledge and block has the ground three rows below it, with room to walk beneath; the field is raised
+  // past what the resting camera shows, and the camera follows there.
+  int ledges = 0;
+  int blocks = 0;
+  int paidLedges = 0;
+  for (int x = 0; x < map.columns(); ++x) {
+    for (int y = 0; y < map.rows(); ++y) {
+      const uint32_t gid = map.at("Items", x, y);
+      if (gid != gid::ledge && gid != gid::itemBlock) continue;
+      (gid == gid::ledge ? ledges : blocks) += 1;
+      paidLedges += gid == gid::ledge && map.at("Info", x, y - 1) == mark::coin;
+      int below = y + 1;
+      while (map.at("Items", x, below) == 0) ++below;
+      EXPECT_EQ(below - y, gid == gid::ledge ? 3 : 4) << "column " << x;
+    }
+  }
+  EXPECT_GE(ledges, 5);
+  EXPECT_GE(paidLedges, 3);
+  EXPECT_GE(blocks, 1);
+  EXPECT_GE(count(map, "Info", mark::blueSnail), 1) << "a walker below the ledges";
+  EXPECT_GE(heightAt(30), 6) << "raised by three rows or more";
+  EXPECT_EQ(count(map, "Info", mark::followingZone), 1);
+}
+
 TEST_F(Levels, AnIntroductionOutlastsItsWorldButASettingDoesNot) {
   const auto secondWorldAfter = [&](const std::string& key) {
     return join(R"(pots = 0

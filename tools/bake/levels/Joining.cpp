@@ -24,6 +24,51 @@ constexpr int rowsOfSky = 3;
 // The camera goes no further; what lies beyond is for a fight.
 constexpr int lastFinishColumn = 271;
 
+// A sketch's cells by column and by row from the bottom, which can be drawn into as it grows upwards.
+class Canvas {
+public:
+  explicit Canvas(Sketch& sketch) : _rows(sketch.rows) {}
+
+  int rows() const { return static_cast<int>(_rows.size()); }
+  char at(int x, int y) const {
+    if (x < 0 || y < 0 || y >= rows()) return ' ';
+    const std::string& row = _rows[_rows.size() - 1 - y];
+    return x < std::ssize(row) ? row[x] : ' ';
+  }
+  void set(int x, int y, char character) {
+    while (y >= rows()) _rows.insert(_rows.begin(), ".");
+    std::string& row = _rows[_rows.size() - 1 - y];
+    if (x >= std::ssize(row)) row.resize(x + 1, ' ');
+    row[x] = character;
+  }
+
+private:
+  std::vector<std::string>& _rows;
+};
+
+bool isBlank(char character) { return character == ' ' || character == '.'; }
+
+// What the ledges and blocks of a stretch may be laid over: the columns of level ground with nothing but
+// coins on it for `clearRows`, whose top is no slope.
+struct Ground {
+  std::vector<int> heights;
+  std::vector<bool> isOpen;
+};
+
+Ground openGround(const Drawing& drawing, const Canvas& canvas) {
+  constexpr int clearRows = 4;
+  Ground ground;
+  for (int x = 0; x < drawing.columns(); ++x) {
+    const int height = drawing.groundHeight(x);
+    bool isOpen = height > 0 && std::string_view("#X=").find(canvas.at(x, height - 1)) != std::string::npos;
+    for (int y = height; y < height + clearRows && isOpen; ++y)
+      isOpen = isBlank(canvas.at(x, y)) || canvas.at(x, y) == 'o';
+    ground.heights.push_back(height);
+    ground.isOpen.push_back(isOpen);
+  }
+  return ground;
+}
+
 int highestFooting(const Drawing& drawing) {
   int height = 0;
   for (int x = 0; x < drawing.columns(); ++x) {
@@ -39,6 +84,9 @@ class Joiner {
 public:
   Joiner(const LevelRecipe& recipe, const Legend& legend)
       : _recipe(recipe), _legend(legend), _dice(recipe.name + recipe.seed) {}
+
+  // Whether the stretch after the next one to be added has a roof, which a raised stretch would look down on.
+  void setRoofAhead(bool isRoofAhead) { _isRoofAhead = isRoofAhead; }
 
   void add(const Piece& piece) {
     if (!piece.stretch) return addFloor(piece.floorEnd);
@@ -68,12 +116,153 @@ private:
     roles.try_emplace(cell::pot, ' ');
     if (keepsPot) roles.erase(cell::pot);
     Sketch& sketch = _sketches.emplace_back(stretch.sketch);
+    // What brings in something new is left as it was drawn, and so is a roofed stretch, whose roof is too
+    // low.
+    if (stretch.pool == "land" && !stretch.isRoofed && !stretch.name.starts_with("meet-") &&
+        !_recipe.isStacked)
+      overhang(sketch, stretch);
     for (std::string& row : sketch.rows) {
       for (char& character : row) {
         if (const auto role = roles.find(character); role != roles.end()) character = role->second;
       }
     }
     return sketch;
+  }
+
+  // An upper way of one-way ledges over open level ground, with coins on it and a walker below, so that the
+  // player chooses between them; and a row of item blocks over other level ground, with nothing to jump near
+  // it. Both stay low enough for the camera to show them without following.
+  void overhang(Sketch& sketch, const Stretch& stretch) const {
+    Dice dice(_recipe.name + _recipe.seed + stretch.name + "/overhang");
+    const bool wantsLedges = dice.unit() < _recipe.ledges;
+    const bool wantsBlocks = dice.unit() < _recipe.blocks;
+    // More as the levels grow harder: none or one in the first world, two or three in the last.
+    const int walkers = static_cast<int>(_recipe.walkers * _recipe.difficulty + dice.unit());
+    if (!wantsLedges && !wantsBlocks && walkers == 0) return;
+    Canvas canvas(sketch);
+    const Drawing drawing(stretch.sketch, stretch.legend);
+    const Ground ground = openGround(drawing, canvas);
+    // Where the camera follows the hero upwards, the ways may lie higher.
+    const int inView = _recipe.relief > highestLift ? highestFootingInView + 2 : highestFootingInView;
+    const int highest = std::max(inView, highestFooting(drawing)) - 1;
+    const int columns = drawing.columns();
+    // Columns [from, to) that are open, level at `height`, and have level ground `margin` columns either
+    // side.
+    const auto isLevel = [&](int from, int to, int margin) {
+      if (from - margin < 1 || to + margin > columns - 1) return false;
+      for (int x = from - margin; x < to + margin; ++x) {
+        if (ground.heights[x] != ground.heights[from]) return false;
+        if (x >= from && x < to && !ground.isOpen[x]) return false;
+      }
+      return true;
+    };
+    // Nothing but coins on the ground, nor in the air just above it, near columns [from, to).
+    const auto hasNothingNear = [&](int from, int to, int margin) {
+      for (int x = std::max(0, from - margin); x < std::min(columns, to + margin); ++x) {
+        for (int y = ground.heights[x]; y < ground.heights[x] + 7; ++y) {
+          if (!isBlank(canvas.at(x, y)) && canvas.at(x, y) != 'o') return false;
+        }
+      }
+      return true;
+    };
+
+    // Nothing but what is named in rows [from, to) of a column.
+    const auto isClear = [&](int x, int from, int to, std::string_view allowed = "o") {
+      for (int y = from; y < to; ++y) {
+        if (!isBlank(canvas.at(x, y)) && allowed.find(canvas.at(x, y)) == std::string_view::npos)
+          return false;
+      }
+      return true;
+    };
+    const auto pickOne = [&](const std::vector<int>& candidates) {
+      return candidates.empty() ? -1 : candidates[dice.below(candidates.size())];
+    };
+
+    // The ledges lie three rows above the highest ground below them, which the way up starts from, and they
+    // may reach over pits and hollows.
+    int ledgeFrom = columns;
+    int ledgeTo = columns;
+    for (int way = 0; way < 3 && wantsLedges; ++way) {
+      const int length = 4 + static_cast<int>(dice.below(5));
+      const auto topOf = [&](int from) {
+        int top = 0;
+        for (int x = from; x < from + length; ++x) top = std::max(top, ground.heights[x]);
+        return top;
+      };
+      std::vector<int> starts;
+      for (int from = 2; from + length <= columns - 2; ++from) {
+        const int row = topOf(from) + 2;
+        if (row > highest || ground.heights[from] != row - 2 || !isClear(from, row - 2, row - 2 + 4))
+          continue;
+        if (from + length + 3 > ledgeFrom && from < ledgeTo + 3) continue;
+        bool fits = std::string_view("#X=").find(canvas.at(from, row - 3)) != std::string_view::npos;
+        // Below them, walkers, spikes and liquids that they are a way over, though nothing that flies or
+        // rides a path; above, room to stand and jump, where pickups may lie.
+        for (int x = from; x < from + length && fits; ++x) {
+          fits = isClear(x, ground.heights[x], row - 2, "ocPh12bsrxeugdz*^~w%") &&
+                 isClear(x, std::max(ground.heights[x], row - 2), row + 1) &&
+                 isClear(x, row + 1, row + 3, "oPch");
+        }
+        if (fits) starts.push_back(from);
+      }
+      if (const int from = pickOne(starts); from >= 0) {
+        const int row = topOf(from) + 2;
+        for (int x = from; x < from + length; ++x) {
+          canvas.set(x, row, '-');
+          if (isBlank(canvas.at(x, row + 1)) && (x - from) % 2 == 0) canvas.set(x, row + 1, 'o');
+        }
+        // The way pays: a block of coins above its middle, to be knocked from the ledges.
+        if (const int middle = from + length / 2;
+            row + 4 <= highest && isClear(middle, row + 1, row + 6, "o"))
+          canvas.set(middle, row + 4, '$');
+        // A walker below, with room to walk and to be met alone.
+        std::vector<int> walks;
+        for (int x = from + 1; x < from + length - 1; ++x) {
+          bool isFree = isLevel(x, x + 1, 3);
+          for (int near = std::max(0, x - 8); near < std::min(columns, x + 9) && isFree; ++near)
+            isFree = isClear(near, ground.heights[near], ground.heights[near] + 2);
+          if (isFree) walks.push_back(x);
+        }
+        if (const int walk = pickOne(walks); walk >= 0 && _recipe.cast.contains('1'))
+          canvas.set(walk, ground.heights[walk], '1');
+        ledgeFrom = from;
+        ledgeTo = from + length;
+      }
+    }
+    for (int blockRow = 0; blockRow < 2 && wantsBlocks; ++blockRow) {
+      static constexpr std::string_view rows[] = {"?$?", "$", "?", "$?$", "??"};
+      const std::string_view row = rows[dice.below(std::size(rows))];
+      const int length = static_cast<int>(row.size());
+      std::vector<int> starts;
+      for (int from = 3; from + length <= columns - 3; ++from) {
+        const int height = ground.heights[from];
+        if (from + length + 3 > ledgeFrom && from < ledgeTo + 3) continue;
+        if (height + 3 > highest || !isLevel(from, from + length, 1) ||
+            !hasNothingNear(from, from + length, 2))
+          continue;
+        starts.push_back(from);
+      }
+      if (const int from = pickOne(starts); from >= 0) {
+        for (int x = 0; x < length; ++x) canvas.set(from + x, ground.heights[from] + 3, row[x]);
+      }
+    }
+    // Walkers on level ground that nothing else stands on, away from the stretch's ends, where the player has
+    // room to meet them one at a time.
+    const bool hasTougher = _recipe.cast.contains('2') && _recipe.difficulty >= 4;
+    for (int walker = 0; walker < walkers && _recipe.cast.contains('1'); ++walker) {
+      std::vector<int> places;
+      for (int x = 4; x < columns - 4; ++x) {
+        const int height = ground.heights[x];
+        bool isFree = height > 0 && ground.heights[x - 1] == height && ground.heights[x + 1] == height &&
+                      std::string_view("#X=").find(canvas.at(x, height - 1)) != std::string_view::npos;
+        for (int near = x - 3; near <= x + 3 && isFree; ++near)
+          isFree = isClear(near, ground.heights[near], ground.heights[near] + 2);
+        if (isFree) places.push_back(x);
+      }
+      const int place = pickOne(places);
+      if (place < 0) break;
+      canvas.set(place, ground.heights[place], hasTougher && walker % 2 == 1 ? '2' : '1');
+    }
   }
 
   void paste(const Drawing& drawing, int left, int bottom) {
@@ -88,6 +277,13 @@ private:
     paste(drawing, 0, _level.rows());
   }
 
+  // Steep relief takes turns: a stretch on the floor or just above it, then one raised by most of the relief.
+  int climb() {
+    _wasRaised = !_wasRaised;
+    const int spread = static_cast<int>(_dice.below(2));
+    return _wasRaised ? _recipe.relief - spread : spread;
+  }
+
   int drift() {
     return _recipe.isHilly ? static_cast<int>(_dice.below(2 * highestStep + 1)) - highestStep : 0;
   }
@@ -98,11 +294,18 @@ private:
     const int rowsToSpare = stretch.isRoofed ? rowsInViewWithRoof - drawing.rows()
                                              : std::min(_recipe.rowsInView - drawing.rows(),
                                                         highestFootingInView - highestFooting(drawing));
-    const bool follows = rowsToSpare < 0;
+    // A level of steep relief lets its stretches rise past that, and the camera follows the hero up to them.
+    // Only stretches of the land climb, so that starts, checkpoints and finishes stay low.
+    const bool mayClimb = _recipe.relief > highestLift && stretch.pool == "land" && !stretch.isRoofed &&
+                          !_isRoofAhead && !stretch.isGrounded;
     const int rowsOnMap = usualRows - rowsOfSky - drawing.rows();
-    const int room = stretch.isGrounded ? 0 : std::clamp(follows ? rowsOnMap : rowsToSpare, 0, highestLift);
-    const int lift = std::clamp(_height + drift() - entry, 0, room);
-    if (_level.columns() > 0 || _recipe.isPart) climbTo(entry + lift);
+    const int room = mayClimb ? std::clamp(rowsOnMap, 0, _recipe.relief)
+                     : stretch.isGrounded
+                         ? 0
+                         : std::clamp(rowsToSpare < 0 ? rowsOnMap : rowsToSpare, 0, highestLift);
+    const int lift = std::clamp(mayClimb ? climb() : _height + drift() - entry, 0, room);
+    const bool follows = rowsToSpare < lift;
+    if (_level.columns() > 0 || _recipe.isPart) climbTo(entry + lift, !stretch.isRoofed);
 
     const int left = _level.columns();
     if (_zones.empty() || _zones.back().second != follows)
@@ -137,7 +340,10 @@ private:
     if (top != ' ') _level.set(x, height, {&_legend.cells.at(top)});
   }
 
-  void climbTo(int height) {
+  void climbTo(int height, bool mayDrop = false) {
+    // A steep level drops from a raised stretch at once, as a cliff, and keeps its width for the stretches;
+    // but it steps down into a roofed one, whose roof would hang over the edge.
+    if (mayDrop && _recipe.relief > highestLift && !_recipe.isPart && height < _height) _height = height;
     while (_height != height) {
       if (_recipe.hasSlopes) {
         height > _height ? addColumn(_height++, cell::rise) : addColumn(--_height, cell::fall);
@@ -182,6 +388,8 @@ private:
   std::deque<Sketch> _sketches;
   Drawing _level;
   int _height = floorHeight;
+  bool _wasRaised = false;
+  bool _isRoofAhead = false;
   // From which column on the camera does or does not follow the hero upwards.
   std::vector<std::pair<int, bool>> _zones;
   std::string _remark;
@@ -191,7 +399,11 @@ private:
 
 TileMap joinPieces(const LevelRecipe& recipe, const std::vector<Piece>& pieces, const Legend& legend) {
   Joiner joiner(recipe, legend);
-  for (const Piece& piece : pieces) joiner.add(piece);
+  for (size_t index = 0; index < pieces.size(); ++index) {
+    const Stretch* next = index + 1 < pieces.size() ? pieces[index + 1].stretch : nullptr;
+    joiner.setRoofAhead(next && next->isRoofed);
+    joiner.add(pieces[index]);
+  }
   return joiner.finish();
 }
 

@@ -9,6 +9,12 @@ namespace {
 
 using KeyReader = void (*)(LevelRecipe&, const toml::node&);
 
+double chanceOf(const toml::node& value) {
+  const double chance = numberOf(value);
+  if (chance < 0 || chance > 1) throw faultAt(value, "a chance lies between 0 and 1");
+  return chance;
+}
+
 void readCast(LevelRecipe& recipe, const toml::node& table) {
   for (const auto& [character, choices] : tableOf(table)) {
     if (character.length() != 1 || textOf(choices).empty())
@@ -60,6 +66,10 @@ const std::map<std::string_view, KeyReader> keyReaders = {
     {"slopes",
      [](LevelRecipe& recipe, const toml::node& value) { recipe.hasSlopes = value.value_or(false); }},
     {"hilly", [](LevelRecipe& recipe, const toml::node& value) { recipe.isHilly = value.value_or(false); }},
+    {"relief", [](LevelRecipe& recipe, const toml::node& value) { recipe.relief = integerOf(value, 0, 6); }},
+    {"ledges", [](LevelRecipe& recipe, const toml::node& value) { recipe.ledges = chanceOf(value); }},
+    {"blocks", [](LevelRecipe& recipe, const toml::node& value) { recipe.blocks = chanceOf(value); }},
+    {"walkers", [](LevelRecipe& recipe, const toml::node& value) { recipe.walkers = chanceOf(value); }},
     {"stacked",
      [](LevelRecipe& recipe, const toml::node& value) { recipe.isStacked = value.value_or(false); }},
     {"help", [](LevelRecipe& recipe, const toml::node& value) { recipe.hasHelp = value.value_or(false); }},

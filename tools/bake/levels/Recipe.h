@@ -35,6 +35,15 @@ struct LevelRecipe {
   bool hasSlopes = false;
   // Stretches lie higher or lower than the one before, by chance.
   bool isHilly = false;
+  // Past 2, the stretches of the land take turns lying low and raised by up to this many rows: the camera
+  // follows the hero up to them, and the ground drops from them at once.
+  int relief = 2;
+  // The chance that a stretch of the land with open, level ground gets a way of ledges above it, with coins
+  // on it and a walker below; and, elsewhere on its level ground, a row of item blocks.
+  double ledges = 0;
+  double blocks = 0;
+  // Walkers (`1`, and `2` from difficulty 4) added to each stretch of the land, for each step of difficulty.
+  double walkers = 0;
   // A tower: the stretches stand one upon the other.
   bool isStacked = false;
   // It gets a "Bonus" layer, which eases it after repeated failure.
