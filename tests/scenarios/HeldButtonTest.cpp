@@ -306,6 +306,22 @@ protected:
     wait(1);
   }
 
+  /// The preview of the player's level, as the button that finds it on the map opens it once the map is
+  /// there, for a player who has every boost to buy but none left, so that its boosts open their shop. The
+  /// promotion that the first preview brings is tried on its own.
+  void toPreview() {
+    Entries keys = {{key::duskvalePromotionUp, "TRUE"}};
+    for (const Boost boost : {Boost::A, Boost::B, Boost::C}) {
+      keys.emplace_back(availableKey(boost), true);
+      keys.emplace_back(countKey(boost), 0);
+    }
+    toMap(false, keys);
+    for (int press = 0; press < 2 && !isLive("pushBoostA"); ++press) {
+      run("press pushLocate");
+      wait(2);
+    }
+  }
+
   /// The cross-promotion screen, over the map.
   void toPromotion() {
     toMap(false);
@@ -366,8 +382,8 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(, HeldButtons,
-                         testing::Values("title", "notice", "map", "arrival", "hint", "gift", "promotion",
-                                         "lobby", "startgift", "level", "pause", "won", "lost",
+                         testing::Values("title", "notice", "map", "arrival", "hint", "preview", "gift",
+                                         "promotion", "lobby", "startgift", "level", "pause", "won", "lost",
                                          "duskvale_map", "duskvale_story", "duskvale_level", "duskvale_lost",
                                          "2_map", "2_level", "3_tablet_map", "3_tablet_lost"),
                          [](const auto& info) { return std::string(info.param); });
@@ -390,7 +406,8 @@ TEST_P(HeldButtons, DoNothingOnceHiddenOrCovered) {
   if (screen == "map") toMap(GetParam() == "map");
   // The map's popups are tried from the plain map; the other screens only need their own first steps.
   const bool isOwnStart = screen == "hint" || screen == "notice" || screen == "arrival" || screen == "gift" ||
-                          screen == "startgift" || screen == "promotion" || screen == "story";
+                          screen == "startgift" || screen == "promotion" || screen == "story" ||
+                          screen == "preview";
   if (isOwnStart || (screen == "map" && GetParam() != "map")) furthest = 1;
   if (screen == "notice") toNotice();
   if (screen == "arrival") toArrival();
@@ -398,6 +415,7 @@ TEST_P(HeldButtons, DoNothingOnceHiddenOrCovered) {
   if (screen == "startgift") toStartGift();
   if (screen == "promotion") toPromotion();
   if (screen == "story") toStory();
+  if (screen == "preview") toPreview();
   if (screen == "hint") toHint();
   if (screen == "lobby") toLobby();
   if (screen == "level") toLevel();
@@ -412,6 +430,7 @@ TEST_P(HeldButtons, DoNothingOnceHiddenOrCovered) {
       {"startgift", [&] { return !findAll<dailyRewardedGift>().empty(); }},
       {"promotion", [&] { return sceneName() == "PromoScene"; }},
       {"story", [&] { return !findAll<StoryLayer>().empty(); }},
+      {"preview", [&] { return isLive("pushBoostA"); }},
   };
   for (const auto& [start, isShown] : shows) {
     if (screen == start) {
