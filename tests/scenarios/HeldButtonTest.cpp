@@ -12,6 +12,13 @@
 #include "game/common/Routes.h"
 #include "game/gui/Gui.h"
 #include "game/level/rules/Hit.h"
+#include "game/menu/StoryLayer.h"
+#include "game/menu/title/UpdateNotice.h"
+#include "game/popups/dailyRewardedGift.h"
+#include "game/popups/giftPopup.h"
+#include "game/shell/PromoScene.h"
+#include "platform/base/Clock.h"
+#include "platform/services/AdClient.h"
 #include "tests/scenarios/Scenario.h"
 #include "tools/playtest/Buttons.h"
 #include "tools/playtest/autoplay/Daydream.h"
@@ -233,10 +240,11 @@ protected:
 
   /// With a free spin of the wheel and advertisements that pay for gifts, and on a day of deals, whose popup
   /// greets the player.
-  void toMap(bool onADayOfDeals) {
+  void toMap(bool onADayOfDeals, const Entries& more = {}) {
     if (onADayOfDeals) options.now = "2026-01-06T12:00:00";
     launch(progressTo(20));
     set({{key::spins, 2}, {key::adsEnabled, 1}, {key::eventPopupShowAble, true}});
+    set(more);
     showScene(routes().mapScene);
     wait(3);
   }
@@ -253,11 +261,82 @@ protected:
     wait(6);
   }
 
-  void toLobby() {
-    launch(progressTo(37));
+  void toLobby(const Entries& more = {}) {
+    Entries keys = progressTo(37);
+    keys.insert(keys.end(), more.begin(), more.end());
+    launch(keys);
     set({{key::potsUnlockedTournament, 999}});
     showScene(routes().lobbyScene);
     wait(3);
+  }
+
+  /// With the title's notice of what the update brought.
+  void toNotice() {
+    launch();
+    set({{key::gemUpdateText, true}, {key::realStart, false}});
+    showScene([] { return routes().menuScene(0); });
+    wait(3);
+  }
+
+  /// Arriving on the map at a level just reached, which offers the rating and a social popup.
+  void toArrival() {
+    Entries keys = progressTo(20);
+    keys.emplace_back(key::mapLevelAnimation, "19");
+    launch(keys);
+    showScene(routes().mapScene);
+    wait(5);
+  }
+
+  /// A player to whom the game offers rewarded videos.
+  const Entries videos = {{key::adsEnabled, 1}, {key::brindlemas, true}};
+
+  /// The popup of the map's gift, once its video has been watched.
+  void toGift() {
+    toMap(false, videos);
+    press("pushReward");
+    wait(AdClient::videoSeconds + 2);
+  }
+
+  /// The gift that greets a player back after half a day away, over the lobby.
+  void toStartGift() {
+    toLobby(videos);
+    run("background");
+    set({{key::startWithReward, 1}, {key::savedDateReward, Date::now() - 50000}});
+    run("foreground");
+    wait(1);
+  }
+
+  /// The preview of the player's level, as the button that finds it on the map opens it once the map is
+  /// there, for a player who has every boost to buy but none left, so that its boosts open their shop. The
+  /// promotion that the first preview brings is tried on its own.
+  void toPreview() {
+    Entries keys = {{key::duskvalePromotionUp, "TRUE"}};
+    for (const Boost boost : {Boost::A, Boost::B, Boost::C}) {
+      keys.emplace_back(availableKey(boost), true);
+      keys.emplace_back(countKey(boost), 0);
+    }
+    toMap(false, keys);
+    for (int press = 0; press < 2 && !isLive("pushBoostA"); ++press) {
+      run("press pushLocate");
+      wait(2);
+    }
+  }
+
+  /// The cross-promotion screen, over the map.
+  void toPromotion() {
+    toMap(false);
+    act([] { CCDirector::sharedDirector()->pushScene(PromoScene::scene()); });
+    wait(1);
+  }
+
+  /// Duskvale's map after its first boss is beaten, which tells the next part of the story.
+  void toStory() {
+    Entries keys = progressTo(11);
+    keys.emplace_back(key::mapLevelAnimation, "10");
+    launch(keys);
+    showScene(routes().mapScene);
+    framesUntil([&] { return !findAll<StoryLayer>().empty(); });
+    wait(1);
   }
 
   /// A short flat level, for a player with five lives, some gems and every boost.
@@ -303,26 +382,61 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(, HeldButtons,
-                         testing::Values("title", "map", "hint", "lobby", "level", "pause", "won", "lost",
-                                         "duskvale_map", "duskvale_level", "duskvale_lost"),
+                         testing::Values("title", "notice", "map", "arrival", "hint", "preview", "gift",
+                                         "promotion", "lobby", "startgift", "level", "pause", "won", "lost",
+                                         "duskvale_map", "duskvale_story", "duskvale_level", "duskvale_lost",
+                                         "2_map", "2_level", "3_tablet_map", "3_tablet_lost"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_P(HeldButtons, DoNothingOnceHiddenOrCovered) {
+  // A screen's name may begin with its edition and device.
   std::string_view screen = GetParam();
-  if (screen.starts_with("duskvale_")) {
-    use("duskvale");
-    screen.remove_prefix(screen.find('_') + 1);
+  std::string_view edition = "1";
+  std::string_view device = "phone";
+  for (const std::string_view prefix : {"2_", "3_", "duskvale_"}) {
+    if (screen.starts_with(prefix)) edition = prefix.substr(0, prefix.size() - 1);
   }
+  if (edition != "1") screen.remove_prefix(edition.size() + 1);
+  if (screen.starts_with("tablet_")) {
+    device = "tablet";
+    screen.remove_prefix(device.size() + 1);
+  }
+  if (edition != "1" || device != "phone") use(edition, device);
   if (screen == "title") toTitle();
   if (screen == "map") toMap(GetParam() == "map");
-  // The map's popups are tried from the plain map; these only need their own first steps.
-  if (screen == "hint" || GetParam() == "duskvale_map") furthest = 1;
+  // The map's popups are tried from the plain map; the other screens only need their own first steps.
+  const bool isOwnStart = screen == "hint" || screen == "notice" || screen == "arrival" || screen == "gift" ||
+                          screen == "startgift" || screen == "promotion" || screen == "story" ||
+                          screen == "preview";
+  if (isOwnStart || (screen == "map" && GetParam() != "map")) furthest = 1;
+  if (screen == "notice") toNotice();
+  if (screen == "arrival") toArrival();
+  if (screen == "gift") toGift();
+  if (screen == "startgift") toStartGift();
+  if (screen == "promotion") toPromotion();
+  if (screen == "story") toStory();
+  if (screen == "preview") toPreview();
   if (screen == "hint") toHint();
   if (screen == "lobby") toLobby();
   if (screen == "level") toLevel();
   if (screen == "pause") toPause();
   if (screen == "won") toWon();
   if (screen == "lost") toLost();
+  // What each of the starts that are set up for a popup must show.
+  const std::pair<std::string_view, std::function<bool()>> shows[] = {
+      {"notice", [&] { return !findAll<UpdateNotice>().empty(); }},
+      {"arrival", [&] { return isLive("logInFromFacebook"); }},
+      {"gift", [&] { return !findAll<giftPopup>().empty(); }},
+      {"startgift", [&] { return !findAll<dailyRewardedGift>().empty(); }},
+      {"promotion", [&] { return sceneName() == "PromoScene"; }},
+      {"story", [&] { return !findAll<StoryLayer>().empty(); }},
+      {"preview", [&] { return isLive("pushBoostA"); }},
+  };
+  for (const auto& [start, isShown] : shows) {
+    if (screen == start) {
+      ASSERT_TRUE(isShown()) << screen << " is not shown: " << run("print buttons");
+    }
+  }
   // The copies cannot make what shows the screen, so it is made here, before any sheet asks for it.
   game().host().screenshot();
   explore(0);
