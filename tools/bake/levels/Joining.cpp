@@ -69,6 +69,12 @@ Ground openGround(const Drawing& drawing, const Canvas& canvas) {
   return ground;
 }
 
+// The stretches that the joining raises and lays ways, blocks and walkers in: those of the land, whose pool
+// is named for the editions that draw from it.
+bool isOfTheLand(const Stretch& stretch) {
+  return stretch.pool == "land" || stretch.pool == "later" || stretch.pool == "dusk";
+}
+
 int highestFooting(const Drawing& drawing) {
   int height = 0;
   for (int x = 0; x < drawing.columns(); ++x) {
@@ -118,8 +124,7 @@ private:
     Sketch& sketch = _sketches.emplace_back(stretch.sketch);
     // What brings in something new is left as it was drawn, and so is a roofed stretch, whose roof is too
     // low.
-    if (stretch.pool == "land" && !stretch.isRoofed && !stretch.name.starts_with("meet-") &&
-        !_recipe.isStacked)
+    if (isOfTheLand(stretch) && !stretch.isRoofed && !stretch.name.starts_with("meet-") && !_recipe.isStacked)
       overhang(sketch, stretch);
     for (std::string& row : sketch.rows) {
       for (char& character : row) {
@@ -296,7 +301,7 @@ private:
                                                         highestFootingInView - highestFooting(drawing));
     // A level of steep relief lets its stretches rise past that, and the camera follows the hero up to them.
     // Only stretches of the land climb, so that starts, checkpoints and finishes stay low.
-    const bool mayClimb = _recipe.relief > highestLift && stretch.pool == "land" && !stretch.isRoofed &&
+    const bool mayClimb = _recipe.relief > highestLift && isOfTheLand(stretch) && !stretch.isRoofed &&
                           !_isRoofAhead && !stretch.isGrounded;
     const int rowsOnMap = usualRows - rowsOfSky - drawing.rows();
     const int room = mayClimb ? std::clamp(rowsOnMap, 0, _recipe.relief)
