@@ -82,22 +82,33 @@ TEST_F(FrameTest, EachCanBeClosedOnEveryDevice) {
 }
 
 TEST_F(FrameTest, TheCoinShopsBadgeIsClearOfTheCrossAndOfTheWaresBeneathIt) {
-  for (const std::string_view edition : {"1", "duskvale"}) {
+  for (const std::string_view edition : everyEdition) {
     for (const Device& device : Device::all()) {
       SCOPED_TRACE(fmt::format("edition {} on the {}", edition, device.name));
       use(edition, device.name);
       start();
       open(coinPopup::newgameCoinPopup);
-      const coinPopup& shop = *find<coinPopup>();
       const CCSprite* badge = nullptr;
       const CCSprite* wares = nullptr;
-      for (CCSprite* sprite : findAll<CCSprite>(shop.strip())) {
+      const CCSprite* front = nullptr;
+      for (CCSprite* sprite : findAll<CCSprite>()) {
         const std::string file = CCTextureCache::sharedTextureCache()->getTexturePath(sprite->texture());
         if (file.starts_with("bestOffer")) badge = sprite;
         if (file.starts_with("popupGemsInfosSix") || file.starts_with("popupCoinsInfosSix")) wares = sprite;
+        if (file.starts_with("popupCoinsB")) front = sprite;
       }
-      ASSERT_TRUE(badge && wares);
+      ASSERT_TRUE(badge && wares && front);
       const std::optional<Rect> badgeBox = drawnBox(*badge);
+      ASSERT_TRUE(badgeBox);
+      // The strip lies under the front frame, whose border would cut the badge's points, and the star must
+      // fit its own picture, whose edge would cut them as straight.
+      EXPECT_FALSE(drawsInto(*front, *badgeBox)) << "the frame covers the badge at " << describe(*badgeBox);
+      const Point low = badge->parent()->convertToWorldSpace(badge->boundingBox().origin);
+      const Point high = badge->parent()->convertToWorldSpace(
+          badge->boundingBox().origin +
+          Point(badge->boundingBox().size.width, badge->boundingBox().size.height));
+      const Rect picture(low + Point(1, 1), Size(high.x - low.x - 2, high.y - low.y - 2));
+      EXPECT_TRUE(lieWithin(*badgeBox, picture)) << describe(*badgeBox) << " in " << describe(picture);
       const std::vector<CCMenuItem*> items = findAll<CCMenuItem>();
       const auto closer = std::ranges::find_if(items, [](const CCMenuItem* item) {
         return item->actionName() == "pushClosePopup" && !item->isNormalDarkMenu();
