@@ -251,20 +251,13 @@ protected:
 
   /// The first return to the map after the tutorial, whose hint waits for Skip or Characters.
   void toHint() {
-    launch({{key::tutorialVar, 0},
-            {key::tutorialFinish, true},
-            {key::highestLevel, 1},
-            {key::mapLevelAnimation, "0"},
-            {key::selectedLevel, "1"},
-            {key::startWithReward, 0}});
+    launch(pastTheTutorialAt(1, {{key::mapLevelAnimation, "0"}, {key::startWithReward, 0}}));
     showScene(routes().mapScene);
     wait(6);
   }
 
   void toLobby(const Entries& more = {}) {
-    Entries keys = progressTo(37);
-    keys.insert(keys.end(), more.begin(), more.end());
-    launch(keys);
+    launch(progressTo(37, more));
     set({{key::potsUnlockedTournament, 999}});
     showScene(routes().lobbyScene);
     wait(3);
@@ -280,11 +273,14 @@ protected:
 
   /// Arriving on the map at a level just reached, which offers the rating and a social popup.
   void toArrival() {
-    Entries keys = progressTo(20);
-    keys.emplace_back(key::mapLevelAnimation, "19");
-    launch(keys);
-    showScene(routes().mapScene);
+    arriveOnTheMapAt(20);
     wait(5);
+  }
+
+  /// The map of a player who has just won the level before `level`, whose button it is about to bring out.
+  void arriveOnTheMapAt(int level) {
+    launch(progressTo(level, {{key::mapLevelAnimation, std::to_string(level - 1)}}));
+    showScene(routes().mapScene);
   }
 
   /// A player to whom the game offers rewarded videos.
@@ -331,10 +327,7 @@ protected:
 
   /// Duskvale's map after its first boss is beaten, which tells the next part of the story.
   void toStory() {
-    Entries keys = progressTo(11);
-    keys.emplace_back(key::mapLevelAnimation, "10");
-    launch(keys);
-    showScene(routes().mapScene);
+    arriveOnTheMapAt(11);
     framesUntil([&] { return !findAll<StoryLayer>().empty(); });
     wait(1);
   }
@@ -402,40 +395,37 @@ TEST_P(HeldButtons, DoNothingOnceHiddenOrCovered) {
     screen.remove_prefix(device.size() + 1);
   }
   if (edition != "1" || device != "phone") use(edition, device);
-  if (screen == "title") toTitle();
-  if (screen == "map") toMap(GetParam() == "map");
-  // The map's popups are tried from the plain map; the other screens only need their own first steps.
-  const bool isOwnStart = screen == "hint" || screen == "notice" || screen == "arrival" || screen == "gift" ||
-                          screen == "startgift" || screen == "promotion" || screen == "story" ||
-                          screen == "preview";
-  if (isOwnStart || (screen == "map" && GetParam() != "map")) furthest = 1;
-  if (screen == "notice") toNotice();
-  if (screen == "arrival") toArrival();
-  if (screen == "gift") toGift();
-  if (screen == "startgift") toStartGift();
-  if (screen == "promotion") toPromotion();
-  if (screen == "story") toStory();
-  if (screen == "preview") toPreview();
-  if (screen == "hint") toHint();
-  if (screen == "lobby") toLobby();
-  if (screen == "level") toLevel();
-  if (screen == "pause") toPause();
-  if (screen == "won") toWon();
-  if (screen == "lost") toLost();
-  // What each of the starts that are set up for a popup must show.
-  const std::pair<std::string_view, std::function<bool()>> shows[] = {
-      {"notice", [&] { return !findAll<UpdateNotice>().empty(); }},
-      {"arrival", [&] { return isLive("logInFromFacebook"); }},
-      {"gift", [&] { return !findAll<giftPopup>().empty(); }},
-      {"startgift", [&] { return !findAll<dailyRewardedGift>().empty(); }},
-      {"promotion", [&] { return sceneName() == "PromoScene"; }},
-      {"story", [&] { return !findAll<StoryLayer>().empty(); }},
-      {"preview", [&] { return isLive("pushBoostA"); }},
+  // Each start's first steps. Those set up for a popup of the map, or for a screen of their own, are tried
+  // one press deep, and must show what they were set up for; the map's other popups are tried from the plain
+  // map.
+  struct Start {
+    std::string_view name;
+    std::function<void()> reach;
+    std::function<bool()> shows = nullptr;
   };
-  for (const auto& [start, isShown] : shows) {
-    if (screen == start) {
-      ASSERT_TRUE(isShown()) << screen << " is not shown: " << run("print buttons");
-    }
+  const Start starts[] = {
+      {"title", [&] { toTitle(); }},
+      {"map", [&] { toMap(GetParam() == "map"); }},
+      {"hint", [&] { toHint(); }, [&] { return isLive("pushSkip"); }},
+      {"notice", [&] { toNotice(); }, [&] { return !findAll<UpdateNotice>().empty(); }},
+      {"arrival", [&] { toArrival(); }, [&] { return isLive("logInFromFacebook"); }},
+      {"gift", [&] { toGift(); }, [&] { return !findAll<giftPopup>().empty(); }},
+      {"startgift", [&] { toStartGift(); }, [&] { return !findAll<dailyRewardedGift>().empty(); }},
+      {"promotion", [&] { toPromotion(); }, [&] { return sceneName() == "PromoScene"; }},
+      {"story", [&] { toStory(); }, [&] { return !findAll<StoryLayer>().empty(); }},
+      {"preview", [&] { toPreview(); }, [&] { return isLive("pushBoostA"); }},
+      {"lobby", [&] { toLobby(); }},
+      {"level", [&] { toLevel(); }},
+      {"pause", [&] { toPause(); }},
+      {"won", [&] { toWon(); }},
+      {"lost", [&] { toLost(); }},
+  };
+  const auto chosen = std::ranges::find(starts, screen, &Start::name);
+  ASSERT_NE(chosen, std::end(starts)) << "no start " << screen;
+  if (chosen->shows || (screen == "map" && GetParam() != "map")) furthest = 1;
+  chosen->reach();
+  if (chosen->shows) {
+    ASSERT_TRUE(chosen->shows()) << screen << " is not shown: " << run("print buttons");
   }
   // The copies cannot make what shows the screen, so it is made here, before any sheet asks for it.
   game().host().screenshot();

@@ -14,13 +14,16 @@ protected:
   }
 
   /// A player who has reached that level with two pots in each before it, and has some money.
-  static Entries progressTo(int level) {
+  /// `more` comes last, so that it can overrule any of these.
+  static Entries progressTo(int level, const Entries& more = {}) {
     ValueArray pots(96, 0);
     std::fill_n(pots.begin(), level - 1, 4);
-    return {{key::highestLevel, level},    {key::mapLevelAnimation, std::to_string(level)},
-            {key::tutorialVar, 0},         {key::tutorialFinish, true},
-            {key::potCodes, pots},         {key::gems, 40},
-            {key::leaguePoints, 9 * level}};
+    Entries keys = {{key::highestLevel, level},    {key::mapLevelAnimation, std::to_string(level)},
+                    {key::tutorialVar, 0},         {key::tutorialFinish, true},
+                    {key::potCodes, pots},         {key::gems, 40},
+                    {key::leaguePoints, 9 * level}};
+    keys.insert(keys.end(), more.begin(), more.end());
+    return keys;
   }
 
   /// Random play, counted: a long soak reports the frames that it ran.

@@ -13,6 +13,17 @@
 
 namespace tib {
 
+GameTest::Entries GameTest::pastTheTutorialAt(int level, const Entries& more) {
+  const std::string number = std::to_string(level);
+  Entries keys = {{key::tutorialVar, 0},
+                  {key::tutorialFinish, true},
+                  {key::highestLevel, level},
+                  {key::selectedLevel, number},
+                  {key::mapLevelAnimation, number}};
+  keys.insert(keys.end(), more.begin(), more.end());
+  return keys;
+}
+
 GameTest::GameTest() {
   setPreferredLanguage("en");
   options.blind = true;

@@ -30,6 +30,10 @@ protected:
   using Entries = std::vector<std::pair<SaveKey, Value>>;
 
   GameTest();
+
+  /// The save of a player past the tutorial, whose highest level is `level`, chosen and reached on the map;
+  /// `more` comes last, so that it can overrule any of these.
+  static Entries pastTheTutorialAt(int level, const Entries& more = {});
   void TearDown() override { quit(); }
 
   /// Quits, and goes on with an empty save in that edition. Without it a test has edition 1 on the phone.

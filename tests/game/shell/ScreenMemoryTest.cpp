@@ -14,12 +14,7 @@ protected:
   }
 
   void openMap() {
-    launchBlank({{key::tutorialVar, 0},
-                 {key::tutorialFinish, true},
-                 {key::highestLevel, 20},
-                 {key::selectedLevel, "20"},
-                 {key::mapLevelAnimation, "20"},
-                 {key::duskvalePromotionUp, "TRUE"}});
+    launchBlank(pastTheTutorialAt(20, {{key::duskvalePromotionUp, "TRUE"}}));
     showScene(routes().mapScene);
     wait(2);
   }

@@ -20,6 +20,17 @@ protected:
     return layer;
   }
 
+  /// A modal layer, not yet in the scene, that holds a targeted recorder named "inside".
+  CCLayer* dialogWithInside(int64_t priority) {
+    CCLayer* dialog = CCLayer::node();
+    dialog->setModal(true);
+    TouchRecorder* inside = TouchRecorder::recorder("inside", _log);
+    inside->setTouchMode(CCTouchMode::oneByOne);
+    inside->setTouchPriority(priority);
+    dialog->addChild(inside);
+    return dialog;
+  }
+
   TouchLog takeLog() { return std::exchange(_log, {}); }
   static CCTouchDispatcher& dispatcher() { return *director()->touchDispatcher(); }
 
@@ -41,12 +52,7 @@ TEST_F(TouchDispatcherTest, ServesTargetedBeforeStandardLowerPrioritiesFirstAndT
 
 TEST_F(TouchDispatcherTest, LayersInsideAModalLayerStayAheadOfEqualsRegisteredAfterThem) {
   targeted("under", -128, true)->claimsBelowX = 0;
-  CCLayer* dialog = CCLayer::node();
-  dialog->setModal(true);
-  TouchRecorder* inside = TouchRecorder::recorder("inside", _log);
-  inside->setTouchMode(CCTouchMode::oneByOne);
-  inside->setTouchPriority(-128);
-  dialog->addChild(inside);
+  CCLayer* dialog = dialogWithInside(-128);
   add(dialog);
   targeted("rebuilt", -128, true);
   targeted("ahead", -130, false);
@@ -59,12 +65,7 @@ TEST_F(TouchDispatcherTest, AModalLayerCancelsTheTouchesClaimedOutsideItAndTheir
   standard("plain");
   targeted("sharing", -130, false)->claimsBelowX = 100;
   targeted("holder", -128, true)->claimsBelowX = 100;
-  CCLayer* dialog = CCLayer::node();
-  dialog->setModal(true);
-  TouchRecorder* inside = TouchRecorder::recorder("inside", _log);
-  inside->setTouchMode(CCTouchMode::oneByOne);
-  inside->setTouchPriority(-129);
-  dialog->addChild(inside);
+  CCLayer* dialog = dialogWithInside(-129);
   touchDown({10, 0});
   EXPECT_THAT(takeLog(), ElementsAre("sharing began 10", "holder began 10"));
 
