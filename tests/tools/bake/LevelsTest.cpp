@@ -226,6 +226,45 @@ TEST_F(Levels, CavesClimbUnderTheirRoofsWhenTheRecipeAsks) {
   EXPECT_GE(count(climbing, "Info", mark::blueSnail), 3);
 }
 
+// Ground beset with spikes, an island over a wide pit, and a narrow pit further on.
+TEST_F(Levels, WalkersGoAloftAndFlyersHoverOverPitsWhenTheRecipeAsks) {
+  const std::string spikes = "." + std::string(22, '^') + std::string(14, ' ') + std::string(6, '^') +
+                             std::string(7, ' ') + std::string(6, '^');
+  const std::string ground = std::string(24, '#') + std::string(12, ' ') + std::string(8, '#') +
+                             std::string(5, ' ') + std::string(8, '#');
+  write("levels/stretches/more.toml", "[isles]\nrows = '''\n.\n.\n." + std::string(26, ' ') + "######\n" +
+                                          spikes + "\n" + ground + "\n" + ground + "\n" + ground + "'''");
+  const auto isles = [&](const std::string& keys) {
+    return join(R"(name = "A"
+        pots = 0
+        walkers = 1
+        difficulty = 4
+        features = ["spikes"]
+        cast = { 1 = "s" }
+        )" + keys +
+                R"(
+        plan = ["isles", "finish"])")[0];
+  };
+  EXPECT_EQ(count(isles(""), "Info", mark::blueSnail), 0);
+  const TileMap map = isles("aloft = true\nflyers = \"V\"");
+  int snails = 0;
+  int birds = 0;
+  for (int x = 0; x < map.columns(); ++x) {
+    for (int y = 0; y < map.rows(); ++y) {
+      if (map.at("Info", x, y) == mark::blueSnail) {
+        ++snails;
+        EXPECT_TRUE(x >= 27 && x <= 32 && map.rows() - 1 - y == 5) << "on the island: " << x << ", " << y;
+      }
+      if (map.at("Info", x, y) != mark::bird) continue;
+      ++birds;
+      for (int row = 0; row < map.rows(); ++row)
+        EXPECT_EQ(map.at("Items", x, row), 0u) << "over a pit: " << x;
+    }
+  }
+  EXPECT_GE(snails, 1);
+  EXPECT_EQ(birds, 1);
+}
+
 TEST_F(Levels, AnIntroductionOutlastsItsWorldButASettingDoesNot) {
   const auto secondWorldAfter = [&](const std::string& key) {
     return join(R"(pots = 0

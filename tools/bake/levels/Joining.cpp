@@ -158,7 +158,7 @@ private:
     const bool wantsBlocks = dice.unit() < _recipe.blocks;
     // More as the levels grow harder: none or one in the first world, two or three in the last.
     const int walkers = static_cast<int>(_recipe.walkers * _recipe.difficulty + dice.unit());
-    if (!wantsLedges && !wantsBlocks && walkers == 0) return;
+    if (!wantsLedges && !wantsBlocks && walkers == 0 && _recipe.flyers.empty()) return;
     Canvas canvas(sketch);
     const Drawing drawing(stretch.sketch, stretch.legend);
     const Ground ground = openGround(drawing, canvas);
@@ -274,6 +274,33 @@ private:
       if (const int from = pickOne(starts); from >= 0) {
         for (int x = 0; x < length; ++x) canvas.set(from + x, ground.heights[from] + 3, row[x]);
       }
+    }
+    // A flyer over the middle of a pit that is jumped across, three rows above the higher rim, so that the
+    // player times the jump; not where the stretch has anything of its own over the pit.
+    if (!_recipe.flyers.empty()) {
+      // The top of whatever stands in each column, an island's too; 0 over a pit.
+      std::vector<int> footing(columns, 0);
+      for (int x = 0; x < columns; ++x) {
+        for (int y = 0; y < canvas.rows(); ++y) {
+          if (std::string_view("#X=I-").find(canvas.at(x, y)) != std::string_view::npos) footing[x] = y + 1;
+        }
+      }
+      std::vector<int> places;
+      for (int from = 1; from < columns - 1; ++from) {
+        if (footing[from] == 0 || footing[from + 1] != 0) continue;
+        int to = from + 1;
+        while (to < columns && footing[to] == 0) ++to;
+        if (to >= columns - 1 || to - from - 1 < 3 || to - from - 1 > 6) continue;
+        const int x = (from + to + 1) / 2;
+        const int y = std::max(footing[from], footing[to]) + 3;
+        bool isFree = y <= highest && mayWalk(x);
+        for (int near = from + 1; near < to && isFree; ++near)
+          isFree = isClear(near, 0, canvas.rows() + 1, "o+");
+        for (int near = x - 1; near <= x + 1 && isFree; ++near) isFree = isClear(near, y - 1, y + 2, "");
+        if (isFree) places.push_back(y * columns + x);
+      }
+      if (const int place = pickOne(places); place >= 0)
+        canvas.set(place % columns, place / columns, _recipe.flyers[dice.below(_recipe.flyers.size())]);
     }
     // Walkers on level ground that nothing else stands on, away from the stretch's ends, where the player has
     // room to meet them one at a time; where the recipe lets them go aloft, also on islands, shelves of

@@ -73,6 +73,7 @@ const std::map<std::string_view, KeyReader> keyReaders = {
     {"under_roofs",
      [](LevelRecipe& recipe, const toml::node& value) { recipe.isUnderRoofs = value.value_or(false); }},
     {"aloft", [](LevelRecipe& recipe, const toml::node& value) { recipe.isAloft = value.value_or(false); }},
+    {"flyers", [](LevelRecipe& recipe, const toml::node& value) { recipe.flyers = textOf(value); }},
     {"stacked",
      [](LevelRecipe& recipe, const toml::node& value) { recipe.isStacked = value.value_or(false); }},
     {"help", [](LevelRecipe& recipe, const toml::node& value) { recipe.hasHelp = value.value_or(false); }},

@@ -49,6 +49,9 @@ struct LevelRecipe {
   bool isUnderRoofs = false;
   // Walkers may also stand on islands, shelves of terrain and ice, not only on level ground.
   bool isAloft = false;
+  // Characters of flying enemies, one of which hovers over a pit of each stretch of the land, in the way of
+  // the jump across.
+  std::string flyers;
   // A tower: the stretches stand one upon the other.
   bool isStacked = false;
   // It gets a "Bonus" layer, which eases it after repeated failure.
