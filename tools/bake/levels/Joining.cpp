@@ -393,6 +393,7 @@ private:
     _height = drawing.groundHeight(drawing.columns() - 1) + lift;
     _roomUnderRoof =
         stretch.isRoofed && _recipe.isUnderRoofs ? roomUnderRoof(drawing, drawing.columns() - 1) : 0;
+    _roof = drawing.at(drawing.columns() - 1, drawing.rows() - 1);
   }
 
   // The bottom row goes on downwards; under something that swims in a liquid, the liquid does.
@@ -416,8 +417,7 @@ private:
     const int x = _level.columns();
     for (int y = 0; y < height; ++y) _level.set(x, y, {&_legend.cells.at(cell::ground)});
     if (top != ' ') _level.set(x, height, {&_legend.cells.at(top)});
-    for (int y = height + _roomUnderRoof; _roomUnderRoof > 0 && y < usualRows; ++y)
-      _level.set(x, y, {&_legend.cells.at(cell::ground)});
+    for (int y = height + _roomUnderRoof; _roomUnderRoof > 0 && y < usualRows; ++y) _level.set(x, y, _roof);
   }
 
   void climbTo(int height, bool mayDrop = false) {
@@ -473,6 +473,8 @@ private:
   bool _isRoofAhead = false;
   // While steps are laid between two caves: how far above them their roof hangs.
   int _roomUnderRoof = 0;
+  // The top of the last stretch's last column, of which the roof over the steps is made.
+  Drawing::Cell _roof;
   // From which column on the camera does or does not follow the hero upwards.
   std::vector<std::pair<int, bool>> _zones;
   std::string _remark;
