@@ -265,6 +265,31 @@ TEST_F(Levels, WalkersGoAloftAndFlyersHoverOverPitsWhenTheRecipeAsks) {
   EXPECT_EQ(birds, 1);
 }
 
+TEST_F(Levels, PaidWaysHaveItemBlocksOverTheirEnds) {
+  const std::string ground(60, '#');
+  write("levels/stretches/more.toml",
+        "[field]\nrows = '''\n.\n" + ground + "\n" + ground + "\n" + ground + "'''");
+  const TileMap map = join(R"(name = "A"
+      pots = 0
+      ledges = 1
+      relief = 4
+      paid_ways = true
+      plan = ["start", "field", "finish"])")[0];
+  int paidEnds = 0;
+  for (int y = 0; y < map.rows(); ++y) {
+    for (int x = 1; x < map.columns(); ++x) {
+      if (map.at("Items", x, y) != gid::ledge || map.at("Items", x - 1, y) == gid::ledge) continue;
+      int end = x;
+      while (map.at("Items", end + 1, y) == gid::ledge) ++end;
+      if (end - x + 1 < 6) continue;
+      EXPECT_EQ(map.at("Items", x, y - 4), gid::itemBlock) << "over the start of the way at column " << x;
+      EXPECT_EQ(map.at("Items", end, y - 4), gid::itemBlock) << "over the end of the way at column " << end;
+      paidEnds += 2;
+    }
+  }
+  EXPECT_GE(paidEnds, 2);
+}
+
 TEST_F(Levels, AnIntroductionOutlastsItsWorldButASettingDoesNot) {
   const auto secondWorldAfter = [&](const std::string& key) {
     return join(R"(pots = 0

@@ -244,6 +244,10 @@ private:
         if (const int middle = from + length / 2;
             row + 4 <= highest && isClear(middle, row + 1, row + 6, "o"))
           canvas.set(middle, row + 4, '$');
+        // And where the recipe asks, item blocks over both of its ends.
+        for (int end = from; _recipe.isWellPaid && length >= 6 && end < from + length; end += length - 1) {
+          if (row + 4 <= highest && isClear(end, row + 1, row + 6, "o")) canvas.set(end, row + 4, '?');
+        }
         // A walker below, with room to walk and to be met alone.
         std::vector<int> walks;
         for (int x = from + 1; x < from + length - 1; ++x) {

@@ -74,6 +74,8 @@ const std::map<std::string_view, KeyReader> keyReaders = {
      [](LevelRecipe& recipe, const toml::node& value) { recipe.isUnderRoofs = value.value_or(false); }},
     {"aloft", [](LevelRecipe& recipe, const toml::node& value) { recipe.isAloft = value.value_or(false); }},
     {"flyers", [](LevelRecipe& recipe, const toml::node& value) { recipe.flyers = textOf(value); }},
+    {"paid_ways",
+     [](LevelRecipe& recipe, const toml::node& value) { recipe.isWellPaid = value.value_or(false); }},
     {"stacked",
      [](LevelRecipe& recipe, const toml::node& value) { recipe.isStacked = value.value_or(false); }},
     {"help", [](LevelRecipe& recipe, const toml::node& value) { recipe.hasHelp = value.value_or(false); }},

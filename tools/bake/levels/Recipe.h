@@ -52,6 +52,8 @@ struct LevelRecipe {
   // Characters of flying enemies, one of which hovers over a pit of each stretch of the land, in the way of
   // the jump across.
   std::string flyers;
+  // Each way of ledges also has item blocks over its ends.
+  bool isWellPaid = false;
   // A tower: the stretches stand one upon the other.
   bool isStacked = false;
   // It gets a "Bonus" layer, which eases it after repeated failure.
