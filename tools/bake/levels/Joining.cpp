@@ -289,22 +289,26 @@ private:
           if (std::string_view("#X=I-").find(canvas.at(x, y)) != std::string_view::npos) footing[x] = y + 1;
         }
       }
-      std::vector<int> places;
-      for (int from = 1; from < columns - 1; ++from) {
-        if (footing[from] == 0 || footing[from + 1] != 0) continue;
-        int to = from + 1;
-        while (to < columns && footing[to] == 0) ++to;
-        if (to >= columns - 1 || to - from - 1 < 3 || to - from - 1 > 6) continue;
-        const int x = (from + to + 1) / 2;
-        const int y = std::max(footing[from], footing[to]) + 3;
-        bool isFree = y <= highest && mayWalk(x);
-        for (int near = from + 1; near < to && isFree; ++near)
-          isFree = isClear(near, 0, canvas.rows() + 1, "o+");
-        for (int near = x - 1; near <= x + 1 && isFree; ++near) isFree = isClear(near, y - 1, y + 2, "");
-        if (isFree) places.push_back(y * columns + x);
+      // In harder levels, one for each three and a half steps of difficulty, each over a pit of its own.
+      const int flyers = std::max(1, static_cast<int>(_recipe.difficulty / 3.5));
+      for (int flyer = 0; flyer < flyers; ++flyer) {
+        std::vector<int> places;
+        for (int from = 1; from < columns - 1; ++from) {
+          if (footing[from] == 0 || footing[from + 1] != 0) continue;
+          int to = from + 1;
+          while (to < columns && footing[to] == 0) ++to;
+          if (to >= columns - 1 || to - from - 1 < 3 || to - from - 1 > 6) continue;
+          const int x = (from + to + 1) / 2;
+          const int y = std::max(footing[from], footing[to]) + 3;
+          bool isFree = y <= highest && mayWalk(x);
+          for (int near = from + 1; near < to && isFree; ++near)
+            isFree = isClear(near, 0, canvas.rows() + 1, "o+");
+          for (int near = x - 1; near <= x + 1 && isFree; ++near) isFree = isClear(near, y - 1, y + 2, "");
+          if (isFree) places.push_back(y * columns + x);
+        }
+        if (const int place = pickOne(places); place >= 0)
+          canvas.set(place % columns, place / columns, _recipe.flyers[dice.below(_recipe.flyers.size())]);
       }
-      if (const int place = pickOne(places); place >= 0)
-        canvas.set(place % columns, place / columns, _recipe.flyers[dice.below(_recipe.flyers.size())]);
     }
     // Walkers on level ground that nothing else stands on, away from the stretch's ends, where the player has
     // room to meet them one at a time; where the recipe lets them go aloft, also on islands, shelves of
