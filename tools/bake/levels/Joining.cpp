@@ -157,7 +157,9 @@ private:
     const bool wantsLedges = dice.unit() < _recipe.ledges;
     const bool wantsBlocks = dice.unit() < _recipe.blocks;
     // More as the levels grow harder: none or one in the first world, two or three in the last.
-    const int walkers = static_cast<int>(_recipe.walkers * _recipe.difficulty + dice.unit());
+    // Under a roof there is less room to jump over them, so half as many.
+    const double perStep = stretch.isRoofed ? _recipe.walkers / 2 : _recipe.walkers;
+    const int walkers = static_cast<int>(perStep * _recipe.difficulty + dice.unit());
     if (!wantsLedges && !wantsBlocks && walkers == 0 && _recipe.flyers.empty()) return;
     Canvas canvas(sketch);
     const Drawing drawing(stretch.sketch, stretch.legend);
