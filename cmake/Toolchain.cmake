@@ -36,7 +36,9 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # Each segment starts on a page of its own: packed tightly, this linker can leave the read-only-after-
+  # relocation part sharing a page that the loader then fails to protect, at some code sizes only.
+  add_link_options(-fuse-ld=mold LINKER:-z,separate-loadable-segments)
 endif()
 
 # Symbols are bound once at the start, not again in every forked copy that the playtest driver makes.
