@@ -223,6 +223,21 @@ TEST_F(LosingTest, ATournamentAllowsOneContinueAndCostsLeaguePoints) {
   EXPECT_FALSE(state().lost.heartBrokeLeft->visible());
 }
 
+// Edition 2 has speed levels among its first worlds (its level 20), where a first death brings the final
+// panel.
+TEST_F(LosingTest, ASpeedLevelOffersNoContinue) {
+  for (const bool isSpeedLevel : {false, true}) {
+    SCOPED_TRACE(isSpeedLevel ? "speed level" : "ordinary level");
+    use("2");
+    start();
+    if (isSpeedLevel) act([] { gui().speedLevel(); });
+    die();
+    wait(2);
+    EXPECT_EQ(state().offer.timeBackMenu != nullptr, !isSpeedLevel);
+    EXPECT_EQ(isLive("pushPlayOn"), !isSpeedLevel);
+  }
+}
+
 TEST_F(LosingTest, AContinueTakesDownTheResultOfALostRace) {
   use("3");
   start({{key::lives, "1"}, {key::multiplayer, true}});

@@ -1,3 +1,5 @@
+#include "engine/core/director/CCDirector.h"
+#include "game/popups/characterPopup.h"
 #include "game/popups/eventPopup.h"
 #include "game/shell/Products.h"
 #include "platform/base/Exception.h"
@@ -161,6 +163,46 @@ TEST_F(StoreTest, OnlyTheDimmedHostShowsBesideTheBand) {
     EXPECT_FALSE(isDimmedHost(margin + 1));
     EXPECT_FALSE(isDimmedHost(screen.width - margin - 3));
     EXPECT_TRUE(isDimmedHost(screen.width - margin));
+  }
+}
+
+// The band cuts the front's sides at a place that differs by device; wherever it is, the cut runs through the
+// front's broad outline, not through its wood, so that the frame's edge looks whole.
+TEST_F(StoreTest, TheFrontsOutlineShowsWholeAtBothEdgesOfTheBand) {
+  options.blind = false;
+  for (const std::string_view edition : {"1", "duskvale"}) {
+    for (const std::string_view device :
+         {"phone", "phone-small", "phone-large", "phone-wide", "tablet", "tablet-hd"}) {
+      for (const Maker& make :
+           {Maker(coinPopup::newgameCoinPopup), Maker(characterPopup::newCharacterPopup)}) {
+        SCOPED_TRACE(fmt::format("{} {}", edition, device));
+        use(edition, device);
+        start();
+        open([] { return CCLayerColor::layerWithColor({0, 0, 255, 255}); }, 0);
+        open(make);
+        const Image screen = game().host().screenshot();
+        const double pixelsPerPoint = screen.width / CCDirector::sharedDirector()->winSize().width *
+                                      Layout::current().iPadFactor * find<StripShop>()->scale();
+        const int y = screen.height / 2;
+        const auto isHost = [&](int x) {
+          const uint8_t* pixel = screen.pixel(x, y);
+          return pixel[0] < 8 && pixel[1] < 8 && pixel[2] > 40;
+        };
+        const auto isInk = [&](int x) {
+          const uint8_t* pixel = screen.pixel(x, y);
+          return std::abs(pixel[0] - 0x3b) < 24 && std::abs(pixel[1] - 0x24) < 24 &&
+                 std::abs(pixel[2] - 0x17) < 24;
+        };
+        // From each edge of the screen inwards: the dimmed host, if any, then the outline.
+        for (const int step : {1, -1}) {
+          int x = step > 0 ? 0 : screen.width - 1;
+          while (isHost(x)) x += step;
+          int ink = 0;
+          for (; isInk(x); x += step) ++ink;
+          EXPECT_GE(ink, 2.5 * pixelsPerPoint) << (step > 0 ? "left" : "right");
+        }
+      }
+    }
   }
 }
 
