@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/level/state/Gids.h"
 #include "tests/tools/bake/Workshop.h"
 #include "tools/bake/levels/Joining.h"
@@ -155,6 +157,137 @@ TEST_F(Levels, SteepLevelsClimbAndLayWaysOfLedgesAndBlocksOverOpenGround) {
   EXPECT_GE(count(map, "Info", mark::blueSnail), 1) << "a walker below the ledges";
   EXPECT_GE(heightAt(30), 6) << "raised by three rows or more";
   EXPECT_EQ(count(map, "Info", mark::followingZone), 1);
+}
+
+// A field that draws a low ceiling of its own over its left half, without being roofed.
+TEST_F(Levels, WaysOfLedgesKeepRoomOverThemAndWalkersKeepOutOfTheFirstScreen) {
+  const std::string ground(48, '#');
+  write("levels/stretches/more.toml", "[vault]\nrows = '''\n.  " + std::string(20, '#') +
+                                          "\n.\n.\n.\n.\n.\n" + ground + "\n" + ground + "\n" + ground +
+                                          "'''");
+  const TileMap map = join(R"(name = "A"
+      pots = 0
+      ledges = 1
+      walkers = 1
+      difficulty = 4
+      cast = { 1 = "s" }
+      plan = ["vault", "finish"])")[0];
+  int ledges = 0;
+  for (int x = 0; x < map.columns(); ++x) {
+    for (int y = 0; y < map.rows(); ++y) {
+      if (map.at("Items", x, y) == gid::ledge) {
+        ++ledges;
+        for (int above = y - 5; above < y; ++above) EXPECT_EQ(map.at("Items", x, above), 0u) << x;
+      }
+      if (map.at("Info", x, y) == mark::blueSnail) {
+        EXPECT_GE(x, 21) << "a walker in the first screen";
+      }
+    }
+  }
+  EXPECT_GE(ledges, 4) << "under the open sky";
+  EXPECT_GE(count(map, "Info", mark::blueSnail), 2);
+}
+
+// Caves keep their roofs as they climb, and the roof comes down over the steps between them.
+TEST_F(Levels, CavesClimbUnderTheirRoofsWhenTheRecipeAsks) {
+  std::string cave = "roofed = true\nrows = '''\n" + std::string(30, '#') + "\n";
+  for (int row = 0; row < 7; ++row) cave += ".\n";
+  for (int row = 0; row < 3; ++row) cave += std::string(30, '#') + (row < 2 ? "\n" : "'''\n");
+  write("levels/stretches/more.toml", "[cave-a]\n" + cave + "[cave-b]\n" + cave + "[cave-c]\n" + cave);
+  const auto caves = [&](const std::string& key) {
+    return join(R"(name = "A"
+        pots = 0
+        relief = 4
+        walkers = 1
+        difficulty = 4
+        cast = { 1 = "s" }
+        )" + key +
+                R"(
+        plan = ["start", "cave-a", "cave-b", "cave-c", "finish"])")[0];
+  };
+  const auto groundAt = [](const TileMap& map, int x) {
+    int height = 0;
+    while (map.at("Items", x, map.rows() - 1 - height) != 0) ++height;
+    return height;
+  };
+  const TileMap flat = caves("");
+  const TileMap climbing = caves("under_roofs = true");
+  std::set<int> heights;
+  for (int x = 10; x < 90; ++x) {
+    heights.insert(groundAt(climbing, x));
+    EXPECT_EQ(groundAt(flat, x), 3) << x;
+    EXPECT_NE(climbing.at("Items", x, 0), 0u) << "a hole in the roof at column " << x;
+    int room = 0;
+    for (int y = climbing.rows() - 1 - groundAt(climbing, x); climbing.at("Items", x, y) == 0; --y) ++room;
+    EXPECT_GE(room, 4) << x;
+  }
+  EXPECT_GE(*heights.rbegin(), 6) << "a cave raised by three rows or more";
+  EXPECT_EQ(count(flat, "Info", mark::blueSnail), 0);
+  EXPECT_GE(count(climbing, "Info", mark::blueSnail), 3);
+}
+
+// Ground beset with spikes, an island over a wide pit, and a narrow pit further on.
+TEST_F(Levels, WalkersGoAloftAndFlyersHoverOverPitsWhenTheRecipeAsks) {
+  const std::string spikes = "." + std::string(22, '^') + std::string(14, ' ') + std::string(6, '^') +
+                             std::string(7, ' ') + std::string(6, '^');
+  const std::string ground = std::string(24, '#') + std::string(12, ' ') + std::string(8, '#') +
+                             std::string(5, ' ') + std::string(8, '#');
+  write("levels/stretches/more.toml", "[isles]\nrows = '''\n.\n.\n." + std::string(26, ' ') + "######\n" +
+                                          spikes + "\n" + ground + "\n" + ground + "\n" + ground + "'''");
+  const auto isles = [&](const std::string& keys) {
+    return join(R"(name = "A"
+        pots = 0
+        walkers = 1
+        difficulty = 4
+        features = ["spikes"]
+        cast = { 1 = "s" }
+        )" + keys +
+                R"(
+        plan = ["isles", "finish"])")[0];
+  };
+  EXPECT_EQ(count(isles(""), "Info", mark::blueSnail), 0);
+  const TileMap map = isles("aloft = true\nflyers = \"V\"");
+  int snails = 0;
+  int birds = 0;
+  for (int x = 0; x < map.columns(); ++x) {
+    for (int y = 0; y < map.rows(); ++y) {
+      if (map.at("Info", x, y) == mark::blueSnail) {
+        ++snails;
+        EXPECT_TRUE(x >= 27 && x <= 32 && map.rows() - 1 - y == 5) << "on the island: " << x << ", " << y;
+      }
+      if (map.at("Info", x, y) != mark::bird) continue;
+      ++birds;
+      for (int row = 0; row < map.rows(); ++row)
+        EXPECT_EQ(map.at("Items", x, row), 0u) << "over a pit: " << x;
+    }
+  }
+  EXPECT_GE(snails, 1);
+  EXPECT_EQ(birds, 1);
+}
+
+TEST_F(Levels, PaidWaysHaveItemBlocksOverTheirEnds) {
+  const std::string ground(60, '#');
+  write("levels/stretches/more.toml",
+        "[field]\nrows = '''\n.\n" + ground + "\n" + ground + "\n" + ground + "'''");
+  const TileMap map = join(R"(name = "A"
+      pots = 0
+      ledges = 1
+      relief = 4
+      paid_ways = true
+      plan = ["start", "field", "finish"])")[0];
+  int paidEnds = 0;
+  for (int y = 0; y < map.rows(); ++y) {
+    for (int x = 1; x < map.columns(); ++x) {
+      if (map.at("Items", x, y) != gid::ledge || map.at("Items", x - 1, y) == gid::ledge) continue;
+      int end = x;
+      while (map.at("Items", end + 1, y) == gid::ledge) ++end;
+      if (end - x + 1 < 6) continue;
+      EXPECT_EQ(map.at("Items", x, y - 4), gid::itemBlock) << "over the start of the way at column " << x;
+      EXPECT_EQ(map.at("Items", end, y - 4), gid::itemBlock) << "over the end of the way at column " << end;
+      paidEnds += 2;
+    }
+  }
+  EXPECT_GE(paidEnds, 2);
 }
 
 TEST_F(Levels, AnIntroductionOutlastsItsWorldButASettingDoesNot) {

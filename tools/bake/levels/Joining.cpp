@@ -23,6 +23,10 @@ constexpr int highestFootingInView = 8;
 constexpr int rowsOfSky = 3;
 // The camera goes no further; what lies beyond is for a fight.
 constexpr int lastFinishColumn = 271;
+// Where a level or a part begins, the player meets nothing that the joining adds.
+constexpr int firstScreenColumns = 21;
+// Above a ledge, room to stand and to jump.
+constexpr int headroomOverLedges = 5;
 
 // A sketch's cells by column and by row from the bottom, which can be drawn into as it grows upwards.
 class Canvas {
@@ -75,6 +79,14 @@ bool isOfTheLand(const Stretch& stretch) {
   return stretch.pool == "land" || stretch.pool == "later" || stretch.pool == "dusk";
 }
 
+// How far above the ground at the column the roof hangs, or 0 where there is none.
+int roomUnderRoof(const Drawing& drawing, int x) {
+  for (int y = drawing.groundHeight(x); y < drawing.rows(); ++y) {
+    if (drawing.at(x, y).isTerrain()) return y - drawing.groundHeight(x);
+  }
+  return 0;
+}
+
 int highestFooting(const Drawing& drawing) {
   int height = 0;
   for (int x = 0; x < drawing.columns(); ++x) {
@@ -97,11 +109,12 @@ public:
   void add(const Piece& piece) {
     if (!piece.stretch) return addFloor(piece.floorEnd);
     const Stretch& stretch = *piece.stretch;
-    const Drawing drawing(cast(stretch, piece.keepsPot), stretch.legend);
+    const Drawing drawing(cast(stretch, piece.keepsPot, _level.columns()), stretch.legend);
     _recipe.isStacked ? stack(stretch, drawing) : append(stretch, drawing);
   }
 
   TileMap finish() {
+    _roomUnderRoof = 0;
     if (_recipe.isPart) climbTo(floorHeight);
     TileMap map = _level.tiled(_legend, usualRows);
     for (const auto& [column, follows] : _zones) {
@@ -116,16 +129,18 @@ public:
   }
 
 private:
-  const Sketch& cast(const Stretch& stretch, bool keepsPot) {
+  // `left` is the column at which the stretch begins, or before it.
+  const Sketch& cast(const Stretch& stretch, bool keepsPot, int left) {
     std::map<char, char> roles;
     for (const auto& [role, choices] : _recipe.cast) roles[role] = choices[_dice.below(choices.size())];
     roles.try_emplace(cell::pot, ' ');
     if (keepsPot) roles.erase(cell::pot);
     Sketch& sketch = _sketches.emplace_back(stretch.sketch);
     // What brings in something new is left as it was drawn, and so is a roofed stretch, whose roof is too
-    // low.
-    if (isOfTheLand(stretch) && !stretch.isRoofed && !stretch.name.starts_with("meet-") && !_recipe.isStacked)
-      overhang(sketch, stretch);
+    // low, unless the recipe asks for it.
+    if (isOfTheLand(stretch) && (!stretch.isRoofed || _recipe.isUnderRoofs) &&
+        !stretch.name.starts_with("meet-") && !_recipe.isStacked)
+      overhang(sketch, stretch, left);
     for (std::string& row : sketch.rows) {
       for (char& character : row) {
         if (const auto role = roles.find(character); role != roles.end()) character = role->second;
@@ -137,13 +152,13 @@ private:
   // An upper way of one-way ledges over open level ground, with coins on it and a walker below, so that the
   // player chooses between them; and a row of item blocks over other level ground, with nothing to jump near
   // it. Both stay low enough for the camera to show them without following.
-  void overhang(Sketch& sketch, const Stretch& stretch) const {
+  void overhang(Sketch& sketch, const Stretch& stretch, int left) const {
     Dice dice(_recipe.name + _recipe.seed + stretch.name + "/overhang");
     const bool wantsLedges = dice.unit() < _recipe.ledges;
     const bool wantsBlocks = dice.unit() < _recipe.blocks;
     // More as the levels grow harder: none or one in the first world, two or three in the last.
     const int walkers = static_cast<int>(_recipe.walkers * _recipe.difficulty + dice.unit());
-    if (!wantsLedges && !wantsBlocks && walkers == 0) return;
+    if (!wantsLedges && !wantsBlocks && walkers == 0 && _recipe.flyers.empty()) return;
     Canvas canvas(sketch);
     const Drawing drawing(stretch.sketch, stretch.legend);
     const Ground ground = openGround(drawing, canvas);
@@ -179,6 +194,15 @@ private:
       }
       return true;
     };
+    // Walkers keep out of the first screen.
+    const auto mayWalk = [&](int x) { return left + x >= firstScreenColumns; };
+    // Nothing solid over a ledge, be it a roof that the stretch draws itself.
+    const auto hasHeadroom = [&](int x, int row) {
+      for (int y = row + 1; y <= row + headroomOverLedges; ++y) {
+        if (drawing.at(x, y).isTerrain()) return false;
+      }
+      return true;
+    };
     const auto pickOne = [&](const std::vector<int>& candidates) {
       return candidates.empty() ? -1 : candidates[dice.below(candidates.size())];
     };
@@ -206,7 +230,7 @@ private:
         for (int x = from; x < from + length && fits; ++x) {
           fits = isClear(x, ground.heights[x], row - 2, "ocPh12bsrxeugdz*^~w%") &&
                  isClear(x, std::max(ground.heights[x], row - 2), row + 1) &&
-                 isClear(x, row + 1, row + 3, "oPch");
+                 isClear(x, row + 1, row + 3, "oPch") && hasHeadroom(x, row);
         }
         if (fits) starts.push_back(from);
       }
@@ -220,10 +244,14 @@ private:
         if (const int middle = from + length / 2;
             row + 4 <= highest && isClear(middle, row + 1, row + 6, "o"))
           canvas.set(middle, row + 4, '$');
+        // And where the recipe asks, item blocks over both of its ends.
+        for (int end = from; _recipe.isWellPaid && length >= 6 && end < from + length; end += length - 1) {
+          if (row + 4 <= highest && isClear(end, row + 1, row + 6, "o")) canvas.set(end, row + 4, '?');
+        }
         // A walker below, with room to walk and to be met alone.
         std::vector<int> walks;
         for (int x = from + 1; x < from + length - 1; ++x) {
-          bool isFree = isLevel(x, x + 1, 3);
+          bool isFree = isLevel(x, x + 1, 3) && mayWalk(x);
           for (int near = std::max(0, x - 8); near < std::min(columns, x + 9) && isFree; ++near)
             isFree = isClear(near, ground.heights[near], ground.heights[near] + 2);
           if (isFree) walks.push_back(x);
@@ -251,22 +279,68 @@ private:
         for (int x = 0; x < length; ++x) canvas.set(from + x, ground.heights[from] + 3, row[x]);
       }
     }
+    // A flyer over the middle of a pit that is jumped across, three rows above the higher rim, so that the
+    // player times the jump; not where the stretch has anything of its own over the pit.
+    if (!_recipe.flyers.empty()) {
+      // The top of whatever stands in each column, an island's too; 0 over a pit.
+      std::vector<int> footing(columns, 0);
+      for (int x = 0; x < columns; ++x) {
+        for (int y = 0; y < canvas.rows(); ++y) {
+          if (std::string_view("#X=I-").find(canvas.at(x, y)) != std::string_view::npos) footing[x] = y + 1;
+        }
+      }
+      // In harder levels, one for each three and a half steps of difficulty, each over a pit of its own.
+      const int flyers = std::max(1, static_cast<int>(_recipe.difficulty / 3.5));
+      for (int flyer = 0; flyer < flyers; ++flyer) {
+        std::vector<int> places;
+        for (int from = 1; from < columns - 1; ++from) {
+          if (footing[from] == 0 || footing[from + 1] != 0) continue;
+          int to = from + 1;
+          while (to < columns && footing[to] == 0) ++to;
+          if (to >= columns - 1 || to - from - 1 < 3 || to - from - 1 > 6) continue;
+          const int x = (from + to + 1) / 2;
+          const int y = std::max(footing[from], footing[to]) + 3;
+          bool isFree = y <= highest && mayWalk(x);
+          for (int near = from + 1; near < to && isFree; ++near)
+            isFree = isClear(near, 0, canvas.rows() + 1, "o+");
+          for (int near = x - 1; near <= x + 1 && isFree; ++near) isFree = isClear(near, y - 1, y + 2, "");
+          if (isFree) places.push_back(y * columns + x);
+        }
+        if (const int place = pickOne(places); place >= 0)
+          canvas.set(place % columns, place / columns, _recipe.flyers[dice.below(_recipe.flyers.size())]);
+      }
+    }
     // Walkers on level ground that nothing else stands on, away from the stretch's ends, where the player has
-    // room to meet them one at a time.
+    // room to meet them one at a time; where the recipe lets them go aloft, also on islands, shelves of
+    // terrain and ice, as far up as the ways may lie.
+    const auto standsOn = [&](int x, int y) {
+      return y > 0 && std::string_view("#X=I").find(canvas.at(x, y - 1)) != std::string_view::npos &&
+             isClear(x, y, y + 2);
+    };
     const bool hasTougher = _recipe.cast.contains('2') && _recipe.difficulty >= 4;
     for (int walker = 0; walker < walkers && _recipe.cast.contains('1'); ++walker) {
       std::vector<int> places;
       for (int x = 4; x < columns - 4; ++x) {
+        if (_recipe.isAloft) {
+          for (int y = 1; y <= highest && mayWalk(x); ++y) {
+            bool isFree = standsOn(x - 1, y) && standsOn(x, y) && standsOn(x + 1, y);
+            for (int near = x - 3; near <= x + 3 && isFree; ++near)
+              isFree = isClear(near, y - 1, y + 2, "o#X=I");
+            if (isFree) places.push_back(y * columns + x);
+          }
+          continue;
+        }
         const int height = ground.heights[x];
-        bool isFree = height > 0 && ground.heights[x - 1] == height && ground.heights[x + 1] == height &&
+        bool isFree = height > 0 && mayWalk(x) && ground.heights[x - 1] == height &&
+                      ground.heights[x + 1] == height &&
                       std::string_view("#X=").find(canvas.at(x, height - 1)) != std::string_view::npos;
         for (int near = x - 3; near <= x + 3 && isFree; ++near)
           isFree = isClear(near, ground.heights[near], ground.heights[near] + 2);
-        if (isFree) places.push_back(x);
+        if (isFree) places.push_back(height * columns + x);
       }
       const int place = pickOne(places);
       if (place < 0) break;
-      canvas.set(place, ground.heights[place], hasTougher && walker % 2 == 1 ? '2' : '1');
+      canvas.set(place % columns, place / columns, hasTougher && walker % 2 == 1 ? '2' : '1');
     }
   }
 
@@ -301,8 +375,10 @@ private:
                                                         highestFootingInView - highestFooting(drawing));
     // A level of steep relief lets its stretches rise past that, and the camera follows the hero up to them.
     // Only stretches of the land climb, so that starts, checkpoints and finishes stay low.
-    const bool mayClimb = _recipe.relief > highestLift && isOfTheLand(stretch) && !stretch.isRoofed &&
-                          !_isRoofAhead && !stretch.isGrounded;
+    const bool mayClimb =
+        _recipe.relief > highestLift && isOfTheLand(stretch) &&
+        (_recipe.isUnderRoofs ? !(_isRoofAhead && !stretch.isRoofed) : !stretch.isRoofed && !_isRoofAhead) &&
+        !stretch.isGrounded;
     const int rowsOnMap = usualRows - rowsOfSky - drawing.rows();
     const int room = mayClimb ? std::clamp(rowsOnMap, 0, _recipe.relief)
                      : stretch.isGrounded
@@ -310,6 +386,9 @@ private:
                          : std::clamp(rowsToSpare < 0 ? rowsOnMap : rowsToSpare, 0, highestLift);
     const int lift = std::clamp(mayClimb ? climb() : _height + drift() - entry, 0, room);
     const bool follows = rowsToSpare < lift;
+    // Between two caves, the roof comes down over the steps as far above them as it hangs at either side.
+    _roomUnderRoof =
+        stretch.isRoofed && _roomUnderRoof > 0 ? std::min(_roomUnderRoof, roomUnderRoof(drawing, 0)) : 0;
     if (_level.columns() > 0 || _recipe.isPart) climbTo(entry + lift, !stretch.isRoofed);
 
     const int left = _level.columns();
@@ -320,6 +399,9 @@ private:
     underpin(drawing, left, lift);
     if (stretch.isRoofed) raiseRoof(drawing, left, lift);
     _height = drawing.groundHeight(drawing.columns() - 1) + lift;
+    _roomUnderRoof =
+        stretch.isRoofed && _recipe.isUnderRoofs ? roomUnderRoof(drawing, drawing.columns() - 1) : 0;
+    _roof = drawing.at(drawing.columns() - 1, drawing.rows() - 1);
   }
 
   // The bottom row goes on downwards; under something that swims in a liquid, the liquid does.
@@ -343,6 +425,7 @@ private:
     const int x = _level.columns();
     for (int y = 0; y < height; ++y) _level.set(x, y, {&_legend.cells.at(cell::ground)});
     if (top != ' ') _level.set(x, height, {&_legend.cells.at(top)});
+    for (int y = height + _roomUnderRoof; _roomUnderRoof > 0 && y < usualRows; ++y) _level.set(x, y, _roof);
   }
 
   void climbTo(int height, bool mayDrop = false) {
@@ -360,6 +443,7 @@ private:
   }
 
   void addFloor(int end) {
+    _roomUnderRoof = 0;
     climbTo(floorHeight);
     if (_level.columns() > end) throw _recipe.fault(fmt::format("it is already past column {}", end));
     while (_level.columns() < end) addColumn(floorHeight);
@@ -395,6 +479,10 @@ private:
   int _height = floorHeight;
   bool _wasRaised = false;
   bool _isRoofAhead = false;
+  // While steps are laid between two caves: how far above them their roof hangs.
+  int _roomUnderRoof = 0;
+  // The top of the last stretch's last column, of which the roof over the steps is made.
+  Drawing::Cell _roof;
   // From which column on the camera does or does not follow the hero upwards.
   std::vector<std::pair<int, bool>> _zones;
   std::string _remark;

@@ -44,6 +44,16 @@ struct LevelRecipe {
   double blocks = 0;
   // Walkers (`1`, and `2` from difficulty 4) added to each stretch of the land, for each step of difficulty.
   double walkers = 0;
+  // The relief, blocks and walkers reach the roofed stretches of the land too, and a roof covers the steps
+  // between two of them.
+  bool isUnderRoofs = false;
+  // Walkers may also stand on islands, shelves of terrain and ice, not only on level ground.
+  bool isAloft = false;
+  // Characters of flying enemies, one of which hovers over a pit of each stretch of the land, in the way of
+  // the jump across.
+  std::string flyers;
+  // Each way of ledges also has item blocks over its ends.
+  bool isWellPaid = false;
   // A tower: the stretches stand one upon the other.
   bool isStacked = false;
   // It gets a "Bonus" layer, which eases it after repeated failure.
