@@ -181,43 +181,48 @@ TEST_F(WinningTest, AKillIsPicturedAndShared) {
   EXPECT_GT(shades.size(), 50u);
 }
 
-// Duskvale's panel has the picture of the run beside its left side, and the video button above its heading.
-TEST_F(WinningTest, DuskvalesPictureOfTheRunAndVideoButtonStandClearOfThePanel) {
-  for (const Device& device : Device::all()) {
-    SCOPED_TRACE(device.name);
-    use("duskvale", device.name);
-    start();
-    state().run.currentPartGlobal = state().run.levelPartsGlobal;
-    win();
-    awaitTally();
-    wait(1.5);
-    CCSprite* heading = nullptr;
-    for (CCSprite* sprite : findAll<CCSprite>()) {
-      const CCTexture2D* texture = sprite->texture();
-      if (texture && CCTextureCache::sharedTextureCache()->getTexturePath(texture).find("WonHead_EnglishA") !=
-                         std::string::npos)
-        heading = sprite;
+// The picture of the run stands beside the board (on its left in duskvale, on its right elsewhere), and the
+// video button above the heading's ribbon.
+TEST_F(WinningTest, ThePictureOfTheRunAndTheVideoButtonStandClearOfTheBoard) {
+  for (const std::string_view edition : {"1", "2", "3", "duskvale"}) {
+    for (const Device& device : Device::all()) {
+      SCOPED_TRACE(fmt::format("edition {} on the {}", edition, device.name));
+      use(edition, device.name);
+      start();
+      state().run.currentPartGlobal = state().run.levelPartsGlobal;
+      win();
+      awaitTally();
+      wait(1.5);
+      CCSprite* heading = nullptr;
+      for (CCSprite* sprite : findAll<CCSprite>()) {
+        const CCTexture2D* texture = sprite->texture();
+        if (texture && CCTextureCache::sharedTextureCache()->getTexturePath(texture).find(
+                           "WonHead_English") != std::string::npos)
+          heading = sprite;
+      }
+      ASSERT_TRUE(heading && state().video.videoFrame && state().shared.GameOverBack);
+      const std::optional<Rect> ribbon = drawnBox(*heading);
+      const std::optional<Rect> board = drawnBox(*state().shared.GameOverBack);
+      ASSERT_TRUE(ribbon && board);
+      // The button sways and the frame pulses: a second and a half covers both. Overlaps in points.
+      double overBoard = -99;
+      double overRibbon = -99;
+      for (int frame = 0; frame < 90; frame += 5) {
+        frames(5);
+        const std::optional<Rect> picture = drawnBox(*state().video.videoFrame);
+        const std::optional<Rect> button = drawnBox(*state().shared.Button_ShareVideo);
+        ASSERT_TRUE(picture && button);
+        overBoard = std::max(overBoard, edition == "duskvale"
+                                            ? picture->origin.x + picture->size.width - board->origin.x
+                                            : board->origin.x + board->size.width - picture->origin.x);
+        overRibbon = std::max(overRibbon, ribbon->origin.y + ribbon->size.height - button->origin.y);
+      }
+      // 480 points hold the board and the picture beside it only if they overlap.
+      if (device.name != "phone-small") {
+        EXPECT_LE(overBoard, 0);
+      }
+      EXPECT_LE(overRibbon, 0);
     }
-    ASSERT_TRUE(heading && state().video.videoFrame && state().shared.GameOverBack);
-    const std::optional<Rect> ribbon = drawnBox(*heading);
-    const std::optional<Rect> board = drawnBox(*state().shared.GameOverBack);
-    ASSERT_TRUE(ribbon && board);
-    // The button sways and the frame pulses: a second and a half covers both. Overlaps in points.
-    double overBorder = -99;
-    double overRibbon = -99;
-    for (int frame = 0; frame < 90; frame += 5) {
-      frames(5);
-      const std::optional<Rect> picture = drawnBox(*state().video.videoFrame);
-      const std::optional<Rect> button = drawnBox(*state().shared.Button_ShareVideo);
-      ASSERT_TRUE(picture && button);
-      overBorder = std::max(overBorder, picture->origin.x + picture->size.width - board->origin.x);
-      overRibbon = std::max(overRibbon, ribbon->origin.y + ribbon->size.height - button->origin.y);
-    }
-    // 480 points hold the board and the picture beside it only if they overlap.
-    if (device.name != "phone-small") {
-      EXPECT_LE(overBorder, 0);
-    }
-    EXPECT_LE(overRibbon, 0);
   }
 }
 
