@@ -76,6 +76,13 @@ struct Levels : Workshop {
     return maps;
   }
 
+  // A stretch called "field": level open ground three rows high, that many columns wide.
+  void writeField(int columns) {
+    const std::string ground(columns, '#');
+    write("levels/stretches/more.toml",
+          "[field]\nrows = '''\n.\n" + ground + "\n" + ground + "\n" + ground + "'''");
+  }
+
   static int count(const TileMap& map, const std::string& layer, uint32_t gid) {
     int found = 0;
     for (int x = 0; x < map.columns(); ++x) {
@@ -119,9 +126,7 @@ TEST_F(Levels, TheChoiceFollowsDifficultyAndWhatHasBeenIntroduced) {
 }
 
 TEST_F(Levels, SteepLevelsClimbAndLayWaysOfLedgesAndBlocksOverOpenGround) {
-  const std::string ground(48, '#');
-  write("levels/stretches/more.toml",
-        "[field]\nrows = '''\n.\n" + ground + "\n" + ground + "\n" + ground + "'''");
+  writeField(48);
   const TileMap map = join(R"(name = "A"
       pots = 0
       hilly = true
@@ -266,9 +271,7 @@ TEST_F(Levels, WalkersGoAloftAndFlyersHoverOverPitsWhenTheRecipeAsks) {
 }
 
 TEST_F(Levels, PaidWaysHaveItemBlocksOverTheirEnds) {
-  const std::string ground(60, '#');
-  write("levels/stretches/more.toml",
-        "[field]\nrows = '''\n.\n" + ground + "\n" + ground + "\n" + ground + "'''");
+  writeField(60);
   const TileMap map = join(R"(name = "A"
       pots = 0
       ledges = 1
