@@ -98,6 +98,241 @@ int highestFooting(const Drawing& drawing) {
   return height;
 }
 
+// What the joining lays over a stretch of the land: up to three upper ways of one-way ledges over open level
+// ground, with coins on them and a walker below, so that the player chooses between them; rows of item blocks
+// over other level ground, with nothing to jump near them; flyers over pits; and walkers. All stay low
+// enough for the camera to show them without following. The dice are cast in the order of the calls.
+class Overhang {
+public:
+  Overhang(const LevelRecipe& recipe, Sketch& sketch, const Stretch& stretch, int left, Dice& dice)
+      : _recipe(recipe),
+        _left(left),
+        _dice(dice),
+        _canvas(sketch),
+        _drawing(stretch.sketch, stretch.legend),
+        _ground(openGround(_drawing, _canvas)),
+        _columns(_drawing.columns()) {
+    // Where the camera follows the hero upwards, the ways may lie higher.
+    const int inView = _recipe.relief > highestLift ? highestFootingInView + 2 : highestFootingInView;
+    _highest = std::max(inView, highestFooting(_drawing)) - 1;
+    _ledgeFrom = _ledgeTo = _columns;
+  }
+
+  // The ledges lie three rows above the highest ground below them, which the way up starts from, and they
+  // may reach over pits and hollows.
+  void layWaysOfLedges() {
+    for (int way = 0; way < 3; ++way) {
+      const int length = 4 + static_cast<int>(_dice.below(5));
+      if (const int from = pickOne(startsOfLedges(length)); from >= 0) layLedges(from, length);
+    }
+  }
+
+  void layRowsOfBlocks() {
+    for (int blockRow = 0; blockRow < 2; ++blockRow) {
+      static constexpr std::string_view rows[] = {"?$?", "$", "?", "$?$", "??"};
+      const std::string_view row = rows[_dice.below(std::size(rows))];
+      const int length = static_cast<int>(row.size());
+      std::vector<int> starts;
+      for (int from = 3; from + length <= _columns - 3; ++from) {
+        const int height = _ground.heights[from];
+        if (isNearLedges(from, length)) continue;
+        if (height + 3 > _highest || !isLevel(from, from + length, 1) ||
+            !hasNothingNear(from, from + length, 2))
+          continue;
+        starts.push_back(from);
+      }
+      if (const int from = pickOne(starts); from >= 0) {
+        for (int x = 0; x < length; ++x) _canvas.set(from + x, _ground.heights[from] + 3, row[x]);
+      }
+    }
+  }
+
+  // A flyer over the middle of a pit that is jumped across, three rows above the higher rim, so that the
+  // player times the jump; not where the stretch has anything of its own over the pit.
+  void layFlyers() {
+    // The top of whatever stands in each column, an island's too; 0 over a pit.
+    std::vector<int> footing(_columns, 0);
+    for (int x = 0; x < _columns; ++x) {
+      for (int y = 0; y < _canvas.rows(); ++y) {
+        if (std::string_view("#X=I-").find(_canvas.at(x, y)) != std::string_view::npos) footing[x] = y + 1;
+      }
+    }
+    // In harder levels, one for each three and a half steps of difficulty, each over a pit of its own.
+    const int flyers = std::max(1, static_cast<int>(_recipe.difficulty / 3.5));
+    for (int flyer = 0; flyer < flyers; ++flyer) {
+      std::vector<int> places;
+      for (int from = 1; from < _columns - 1; ++from) {
+        if (footing[from] == 0 || footing[from + 1] != 0) continue;
+        int to = from + 1;
+        while (to < _columns && footing[to] == 0) ++to;
+        if (to >= _columns - 1 || to - from - 1 < 3 || to - from - 1 > 6) continue;
+        const int x = (from + to + 1) / 2;
+        const int y = std::max(footing[from], footing[to]) + 3;
+        bool isFree = y <= _highest && mayWalk(x);
+        for (int near = from + 1; near < to && isFree; ++near)
+          isFree = isClear(near, 0, _canvas.rows() + 1, "o+");
+        for (int near = x - 1; near <= x + 1 && isFree; ++near) isFree = isClear(near, y - 1, y + 2, "");
+        if (isFree) places.push_back(y * _columns + x);
+      }
+      if (const int place = pickOne(places); place >= 0)
+        _canvas.set(place % _columns, place / _columns, _recipe.flyers[_dice.below(_recipe.flyers.size())]);
+    }
+  }
+
+  // Walkers on level ground that nothing else stands on, away from the stretch's ends, where the player has
+  // room to meet them one at a time; where the recipe lets them go aloft, also on islands, shelves of
+  // terrain and ice, as far up as the ways may lie.
+  void layWalkers(int walkers) {
+    const bool hasTougher = _recipe.cast.contains('2') && _recipe.difficulty >= 4;
+    for (int walker = 0; walker < walkers && _recipe.cast.contains('1'); ++walker) {
+      std::vector<int> places;
+      for (int x = 4; x < _columns - 4; ++x)
+        _recipe.isAloft ? placesAloft(x, places) : placeOnTheGround(x, places);
+      const int place = pickOne(places);
+      if (place < 0) break;
+      _canvas.set(place % _columns, place / _columns, hasTougher && walker % 2 == 1 ? '2' : '1');
+    }
+  }
+
+private:
+  std::vector<int> startsOfLedges(int length) const {
+    std::vector<int> starts;
+    for (int from = 2; from + length <= _columns - 2; ++from) {
+      const int row = topOf(from, length) + 2;
+      if (row > _highest || _ground.heights[from] != row - 2 || !isClear(from, row - 2, row - 2 + 4))
+        continue;
+      if (isNearLedges(from, length)) continue;
+      bool fits = std::string_view("#X=").find(_canvas.at(from, row - 3)) != std::string_view::npos;
+      // Below them, walkers, spikes and liquids that they are a way over, though nothing that flies or
+      // rides a path; above, room to stand and jump, where pickups may lie.
+      for (int x = from; x < from + length && fits; ++x) {
+        fits = isClear(x, _ground.heights[x], row - 2, "ocPh12bsrxeugdz*^~w%") &&
+               isClear(x, std::max(_ground.heights[x], row - 2), row + 1) &&
+               isClear(x, row + 1, row + 3, "oPch") && hasHeadroom(x, row);
+      }
+      if (fits) starts.push_back(from);
+    }
+    return starts;
+  }
+
+  void layLedges(int from, int length) {
+    const int row = topOf(from, length) + 2;
+    for (int x = from; x < from + length; ++x) {
+      _canvas.set(x, row, '-');
+      if (isBlank(_canvas.at(x, row + 1)) && (x - from) % 2 == 0) _canvas.set(x, row + 1, 'o');
+    }
+    // The way pays: a block of coins above its middle, to be knocked from the ledges.
+    if (const int middle = from + length / 2; row + 4 <= _highest && isClear(middle, row + 1, row + 6, "o"))
+      _canvas.set(middle, row + 4, '$');
+    // And where the recipe asks, item blocks over both of its ends.
+    for (int end = from; _recipe.isWellPaid && length >= 6 && end < from + length; end += length - 1) {
+      if (row + 4 <= _highest && isClear(end, row + 1, row + 6, "o")) _canvas.set(end, row + 4, '?');
+    }
+    // A walker below, with room to walk and to be met alone.
+    std::vector<int> walks;
+    for (int x = from + 1; x < from + length - 1; ++x) {
+      bool isFree = isLevel(x, x + 1, 3) && mayWalk(x);
+      for (int near = std::max(0, x - 8); near < std::min(_columns, x + 9) && isFree; ++near)
+        isFree = isClear(near, _ground.heights[near], _ground.heights[near] + 2);
+      if (isFree) walks.push_back(x);
+    }
+    if (const int walk = pickOne(walks); walk >= 0 && _recipe.cast.contains('1'))
+      _canvas.set(walk, _ground.heights[walk], '1');
+    _ledgeFrom = from;
+    _ledgeTo = from + length;
+  }
+
+  void placesAloft(int x, std::vector<int>& places) const {
+    const auto standsOn = [&](int column, int y) {
+      return y > 0 && std::string_view("#X=I").find(_canvas.at(column, y - 1)) != std::string_view::npos &&
+             isClear(column, y, y + 2);
+    };
+    for (int y = 1; y <= _highest && mayWalk(x); ++y) {
+      bool isFree = standsOn(x - 1, y) && standsOn(x, y) && standsOn(x + 1, y);
+      for (int near = x - 3; near <= x + 3 && isFree; ++near) isFree = isClear(near, y - 1, y + 2, "o#X=I");
+      if (isFree) places.push_back(y * _columns + x);
+    }
+  }
+
+  void placeOnTheGround(int x, std::vector<int>& places) const {
+    const int height = _ground.heights[x];
+    bool isFree = height > 0 && mayWalk(x) && _ground.heights[x - 1] == height &&
+                  _ground.heights[x + 1] == height &&
+                  std::string_view("#X=").find(_canvas.at(x, height - 1)) != std::string_view::npos;
+    for (int near = x - 3; near <= x + 3 && isFree; ++near)
+      isFree = isClear(near, _ground.heights[near], _ground.heights[near] + 2);
+    if (isFree) places.push_back(height * _columns + x);
+  }
+
+  // The highest ground under columns [from, from + length).
+  int topOf(int from, int length) const {
+    int top = 0;
+    for (int x = from; x < from + length; ++x) top = std::max(top, _ground.heights[x]);
+    return top;
+  }
+
+  // Whether columns [from, from + length) come within three columns of the way of ledges last laid.
+  bool isNearLedges(int from, int length) const {
+    return from + length + 3 > _ledgeFrom && from < _ledgeTo + 3;
+  }
+
+  // Columns [from, to) that are open, level at `height`, and have level ground `margin` columns either side.
+  bool isLevel(int from, int to, int margin) const {
+    if (from - margin < 1 || to + margin > _columns - 1) return false;
+    for (int x = from - margin; x < to + margin; ++x) {
+      if (_ground.heights[x] != _ground.heights[from]) return false;
+      if (x >= from && x < to && !_ground.isOpen[x]) return false;
+    }
+    return true;
+  }
+
+  // Nothing but coins on the ground, nor in the air just above it, near columns [from, to).
+  bool hasNothingNear(int from, int to, int margin) const {
+    for (int x = std::max(0, from - margin); x < std::min(_columns, to + margin); ++x) {
+      for (int y = _ground.heights[x]; y < _ground.heights[x] + 7; ++y) {
+        if (!isBlank(_canvas.at(x, y)) && _canvas.at(x, y) != 'o') return false;
+      }
+    }
+    return true;
+  }
+
+  // Nothing but what is named in rows [from, to) of a column.
+  bool isClear(int x, int from, int to, std::string_view allowed = "o") const {
+    for (int y = from; y < to; ++y) {
+      if (!isBlank(_canvas.at(x, y)) && allowed.find(_canvas.at(x, y)) == std::string_view::npos)
+        return false;
+    }
+    return true;
+  }
+
+  // Walkers keep out of the first screen.
+  bool mayWalk(int x) const { return _left + x >= firstScreenColumns; }
+
+  // Nothing solid over a ledge, be it a roof that the stretch draws itself.
+  bool hasHeadroom(int x, int row) const {
+    for (int y = row + 1; y <= row + headroomOverLedges; ++y) {
+      if (_drawing.at(x, y).isTerrain()) return false;
+    }
+    return true;
+  }
+
+  int pickOne(const std::vector<int>& candidates) {
+    return candidates.empty() ? -1 : candidates[_dice.below(candidates.size())];
+  }
+
+  const LevelRecipe& _recipe;
+  const int _left;
+  Dice& _dice;
+  Canvas _canvas;
+  const Drawing _drawing;
+  const Ground _ground;
+  const int _columns;
+  int _highest = 0;
+  // The way of ledges last laid, which blocks and other ways keep away from; none yet.
+  int _ledgeFrom;
+  int _ledgeTo;
+};
+
 class Joiner {
 public:
   Joiner(const LevelRecipe& recipe, const Legend& legend)
@@ -149,9 +384,6 @@ private:
     return sketch;
   }
 
-  // An upper way of one-way ledges over open level ground, with coins on it and a walker below, so that the
-  // player chooses between them; and a row of item blocks over other level ground, with nothing to jump near
-  // it. Both stay low enough for the camera to show them without following.
   void overhang(Sketch& sketch, const Stretch& stretch, int left) const {
     Dice dice(_recipe.name + _recipe.seed + stretch.name + "/overhang");
     const bool wantsLedges = dice.unit() < _recipe.ledges;
@@ -161,189 +393,11 @@ private:
     const double perStep = stretch.isRoofed ? _recipe.walkers / 2 : _recipe.walkers;
     const int walkers = static_cast<int>(perStep * _recipe.difficulty + dice.unit());
     if (!wantsLedges && !wantsBlocks && walkers == 0 && _recipe.flyers.empty()) return;
-    Canvas canvas(sketch);
-    const Drawing drawing(stretch.sketch, stretch.legend);
-    const Ground ground = openGround(drawing, canvas);
-    // Where the camera follows the hero upwards, the ways may lie higher.
-    const int inView = _recipe.relief > highestLift ? highestFootingInView + 2 : highestFootingInView;
-    const int highest = std::max(inView, highestFooting(drawing)) - 1;
-    const int columns = drawing.columns();
-    // Columns [from, to) that are open, level at `height`, and have level ground `margin` columns either
-    // side.
-    const auto isLevel = [&](int from, int to, int margin) {
-      if (from - margin < 1 || to + margin > columns - 1) return false;
-      for (int x = from - margin; x < to + margin; ++x) {
-        if (ground.heights[x] != ground.heights[from]) return false;
-        if (x >= from && x < to && !ground.isOpen[x]) return false;
-      }
-      return true;
-    };
-    // Nothing but coins on the ground, nor in the air just above it, near columns [from, to).
-    const auto hasNothingNear = [&](int from, int to, int margin) {
-      for (int x = std::max(0, from - margin); x < std::min(columns, to + margin); ++x) {
-        for (int y = ground.heights[x]; y < ground.heights[x] + 7; ++y) {
-          if (!isBlank(canvas.at(x, y)) && canvas.at(x, y) != 'o') return false;
-        }
-      }
-      return true;
-    };
-
-    // Nothing but what is named in rows [from, to) of a column.
-    const auto isClear = [&](int x, int from, int to, std::string_view allowed = "o") {
-      for (int y = from; y < to; ++y) {
-        if (!isBlank(canvas.at(x, y)) && allowed.find(canvas.at(x, y)) == std::string_view::npos)
-          return false;
-      }
-      return true;
-    };
-    // Walkers keep out of the first screen.
-    const auto mayWalk = [&](int x) { return left + x >= firstScreenColumns; };
-    // Nothing solid over a ledge, be it a roof that the stretch draws itself.
-    const auto hasHeadroom = [&](int x, int row) {
-      for (int y = row + 1; y <= row + headroomOverLedges; ++y) {
-        if (drawing.at(x, y).isTerrain()) return false;
-      }
-      return true;
-    };
-    const auto pickOne = [&](const std::vector<int>& candidates) {
-      return candidates.empty() ? -1 : candidates[dice.below(candidates.size())];
-    };
-
-    // The ledges lie three rows above the highest ground below them, which the way up starts from, and they
-    // may reach over pits and hollows.
-    int ledgeFrom = columns;
-    int ledgeTo = columns;
-    for (int way = 0; way < 3 && wantsLedges; ++way) {
-      const int length = 4 + static_cast<int>(dice.below(5));
-      const auto topOf = [&](int from) {
-        int top = 0;
-        for (int x = from; x < from + length; ++x) top = std::max(top, ground.heights[x]);
-        return top;
-      };
-      std::vector<int> starts;
-      for (int from = 2; from + length <= columns - 2; ++from) {
-        const int row = topOf(from) + 2;
-        if (row > highest || ground.heights[from] != row - 2 || !isClear(from, row - 2, row - 2 + 4))
-          continue;
-        if (from + length + 3 > ledgeFrom && from < ledgeTo + 3) continue;
-        bool fits = std::string_view("#X=").find(canvas.at(from, row - 3)) != std::string_view::npos;
-        // Below them, walkers, spikes and liquids that they are a way over, though nothing that flies or
-        // rides a path; above, room to stand and jump, where pickups may lie.
-        for (int x = from; x < from + length && fits; ++x) {
-          fits = isClear(x, ground.heights[x], row - 2, "ocPh12bsrxeugdz*^~w%") &&
-                 isClear(x, std::max(ground.heights[x], row - 2), row + 1) &&
-                 isClear(x, row + 1, row + 3, "oPch") && hasHeadroom(x, row);
-        }
-        if (fits) starts.push_back(from);
-      }
-      if (const int from = pickOne(starts); from >= 0) {
-        const int row = topOf(from) + 2;
-        for (int x = from; x < from + length; ++x) {
-          canvas.set(x, row, '-');
-          if (isBlank(canvas.at(x, row + 1)) && (x - from) % 2 == 0) canvas.set(x, row + 1, 'o');
-        }
-        // The way pays: a block of coins above its middle, to be knocked from the ledges.
-        if (const int middle = from + length / 2;
-            row + 4 <= highest && isClear(middle, row + 1, row + 6, "o"))
-          canvas.set(middle, row + 4, '$');
-        // And where the recipe asks, item blocks over both of its ends.
-        for (int end = from; _recipe.isWellPaid && length >= 6 && end < from + length; end += length - 1) {
-          if (row + 4 <= highest && isClear(end, row + 1, row + 6, "o")) canvas.set(end, row + 4, '?');
-        }
-        // A walker below, with room to walk and to be met alone.
-        std::vector<int> walks;
-        for (int x = from + 1; x < from + length - 1; ++x) {
-          bool isFree = isLevel(x, x + 1, 3) && mayWalk(x);
-          for (int near = std::max(0, x - 8); near < std::min(columns, x + 9) && isFree; ++near)
-            isFree = isClear(near, ground.heights[near], ground.heights[near] + 2);
-          if (isFree) walks.push_back(x);
-        }
-        if (const int walk = pickOne(walks); walk >= 0 && _recipe.cast.contains('1'))
-          canvas.set(walk, ground.heights[walk], '1');
-        ledgeFrom = from;
-        ledgeTo = from + length;
-      }
-    }
-    for (int blockRow = 0; blockRow < 2 && wantsBlocks; ++blockRow) {
-      static constexpr std::string_view rows[] = {"?$?", "$", "?", "$?$", "??"};
-      const std::string_view row = rows[dice.below(std::size(rows))];
-      const int length = static_cast<int>(row.size());
-      std::vector<int> starts;
-      for (int from = 3; from + length <= columns - 3; ++from) {
-        const int height = ground.heights[from];
-        if (from + length + 3 > ledgeFrom && from < ledgeTo + 3) continue;
-        if (height + 3 > highest || !isLevel(from, from + length, 1) ||
-            !hasNothingNear(from, from + length, 2))
-          continue;
-        starts.push_back(from);
-      }
-      if (const int from = pickOne(starts); from >= 0) {
-        for (int x = 0; x < length; ++x) canvas.set(from + x, ground.heights[from] + 3, row[x]);
-      }
-    }
-    // A flyer over the middle of a pit that is jumped across, three rows above the higher rim, so that the
-    // player times the jump; not where the stretch has anything of its own over the pit.
-    if (!_recipe.flyers.empty()) {
-      // The top of whatever stands in each column, an island's too; 0 over a pit.
-      std::vector<int> footing(columns, 0);
-      for (int x = 0; x < columns; ++x) {
-        for (int y = 0; y < canvas.rows(); ++y) {
-          if (std::string_view("#X=I-").find(canvas.at(x, y)) != std::string_view::npos) footing[x] = y + 1;
-        }
-      }
-      // In harder levels, one for each three and a half steps of difficulty, each over a pit of its own.
-      const int flyers = std::max(1, static_cast<int>(_recipe.difficulty / 3.5));
-      for (int flyer = 0; flyer < flyers; ++flyer) {
-        std::vector<int> places;
-        for (int from = 1; from < columns - 1; ++from) {
-          if (footing[from] == 0 || footing[from + 1] != 0) continue;
-          int to = from + 1;
-          while (to < columns && footing[to] == 0) ++to;
-          if (to >= columns - 1 || to - from - 1 < 3 || to - from - 1 > 6) continue;
-          const int x = (from + to + 1) / 2;
-          const int y = std::max(footing[from], footing[to]) + 3;
-          bool isFree = y <= highest && mayWalk(x);
-          for (int near = from + 1; near < to && isFree; ++near)
-            isFree = isClear(near, 0, canvas.rows() + 1, "o+");
-          for (int near = x - 1; near <= x + 1 && isFree; ++near) isFree = isClear(near, y - 1, y + 2, "");
-          if (isFree) places.push_back(y * columns + x);
-        }
-        if (const int place = pickOne(places); place >= 0)
-          canvas.set(place % columns, place / columns, _recipe.flyers[dice.below(_recipe.flyers.size())]);
-      }
-    }
-    // Walkers on level ground that nothing else stands on, away from the stretch's ends, where the player has
-    // room to meet them one at a time; where the recipe lets them go aloft, also on islands, shelves of
-    // terrain and ice, as far up as the ways may lie.
-    const auto standsOn = [&](int x, int y) {
-      return y > 0 && std::string_view("#X=I").find(canvas.at(x, y - 1)) != std::string_view::npos &&
-             isClear(x, y, y + 2);
-    };
-    const bool hasTougher = _recipe.cast.contains('2') && _recipe.difficulty >= 4;
-    for (int walker = 0; walker < walkers && _recipe.cast.contains('1'); ++walker) {
-      std::vector<int> places;
-      for (int x = 4; x < columns - 4; ++x) {
-        if (_recipe.isAloft) {
-          for (int y = 1; y <= highest && mayWalk(x); ++y) {
-            bool isFree = standsOn(x - 1, y) && standsOn(x, y) && standsOn(x + 1, y);
-            for (int near = x - 3; near <= x + 3 && isFree; ++near)
-              isFree = isClear(near, y - 1, y + 2, "o#X=I");
-            if (isFree) places.push_back(y * columns + x);
-          }
-          continue;
-        }
-        const int height = ground.heights[x];
-        bool isFree = height > 0 && mayWalk(x) && ground.heights[x - 1] == height &&
-                      ground.heights[x + 1] == height &&
-                      std::string_view("#X=").find(canvas.at(x, height - 1)) != std::string_view::npos;
-        for (int near = x - 3; near <= x + 3 && isFree; ++near)
-          isFree = isClear(near, ground.heights[near], ground.heights[near] + 2);
-        if (isFree) places.push_back(height * columns + x);
-      }
-      const int place = pickOne(places);
-      if (place < 0) break;
-      canvas.set(place % columns, place / columns, hasTougher && walker % 2 == 1 ? '2' : '1');
-    }
+    Overhang over(_recipe, sketch, stretch, left, dice);
+    if (wantsLedges) over.layWaysOfLedges();
+    if (wantsBlocks) over.layRowsOfBlocks();
+    if (!_recipe.flyers.empty()) over.layFlyers();
+    over.layWalkers(walkers);
   }
 
   void paste(const Drawing& drawing, int left, int bottom) {
