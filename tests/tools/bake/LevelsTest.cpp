@@ -293,6 +293,29 @@ TEST_F(Levels, PaidWaysHaveItemBlocksOverTheirEnds) {
   EXPECT_GE(paidEnds, 2);
 }
 
+// The longest run of ledges in a row, over a few levels of the same recipe.
+TEST_F(Levels, WaysOfLedgesRunLongerOnlyWhereTheRecipeAsks) {
+  writeField(70);
+  const auto longestWay = [&](const std::string& keys) {
+    int longest = 0;
+    for (const TileMap& map : join(keys + R"(
+        pots = 0
+        ledges = 1
+        plan = ["start", "field", "finish"]
+        level = [{ name = "A" }, { name = "B" }, { name = "C" }, { name = "D" }, { name = "E" }, { name = "F" }])")) {
+      for (int y = 0; y < map.rows(); ++y) {
+        for (int x = 0, run = 0; x < map.columns(); ++x) {
+          run = map.at("Items", x, y) == gid::ledge ? run + 1 : 0;
+          longest = std::max(longest, run);
+        }
+      }
+    }
+    return longest;
+  };
+  EXPECT_EQ(longestWay(""), 8);
+  EXPECT_GT(longestWay("long_ways = 14"), 8);
+}
+
 TEST_F(Levels, AnIntroductionOutlastsItsWorldButASettingDoesNot) {
   const auto secondWorldAfter = [&](const std::string& key) {
     return join(R"(pots = 0

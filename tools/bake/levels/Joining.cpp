@@ -121,9 +121,14 @@ public:
   // The ledges lie three rows above the highest ground below them, which the way up starts from, and they
   // may reach over pits and hollows.
   void layWaysOfLedges() {
+    constexpr int shortest = 4;
+    constexpr int usualLongest = 8;
     for (int way = 0; way < 3; ++way) {
-      const int length = 4 + static_cast<int>(_dice.below(5));
-      if (const int from = pickOne(startsOfLedges(length)); from >= 0) layLedges(from, length);
+      int length = shortest + static_cast<int>(_dice.below(_recipe.longestWay - shortest + 1));
+      std::vector<int> starts = startsOfLedges(length);
+      while (starts.empty() && _recipe.longestWay > usualLongest && length > shortest)
+        starts = startsOfLedges(--length);
+      if (const int from = pickOne(starts); from >= 0) layLedges(from, length);
     }
   }
 

@@ -68,6 +68,8 @@ const std::map<std::string_view, KeyReader> keyReaders = {
     {"hilly", [](LevelRecipe& recipe, const toml::node& value) { recipe.isHilly = value.value_or(false); }},
     {"relief", [](LevelRecipe& recipe, const toml::node& value) { recipe.relief = integerOf(value, 0, 6); }},
     {"ledges", [](LevelRecipe& recipe, const toml::node& value) { recipe.ledges = chanceOf(value); }},
+    {"long_ways",
+     [](LevelRecipe& recipe, const toml::node& value) { recipe.longestWay = integerOf(value, 4, 16); }},
     {"blocks", [](LevelRecipe& recipe, const toml::node& value) { recipe.blocks = chanceOf(value); }},
     {"walkers", [](LevelRecipe& recipe, const toml::node& value) { recipe.walkers = chanceOf(value); }},
     {"under_roofs",

@@ -42,6 +42,9 @@ struct LevelRecipe {
   // on it and a walker below; and, elsewhere on its level ground, a row of item blocks.
   double ledges = 0;
   double blocks = 0;
+  // How many columns a way of ledges may run at most. Past the usual 8, a way that finds no room at the
+  // length that its dice gave is laid shorter, down to 4.
+  int longestWay = 8;
   // Walkers (`1`, and `2` from difficulty 4) added to each stretch of the land, for each step of difficulty.
   double walkers = 0;
   // The relief, blocks and walkers reach the roofed stretches of the land too, and a roof covers the steps
