@@ -316,6 +316,42 @@ TEST_F(Levels, WaysOfLedgesRunLongerOnlyWhereTheRecipeAsks) {
   EXPECT_GT(longestWay("long_ways = 14"), 8);
 }
 
+// Blocks cast in the places of pickups: one in the open air, one on the ground and one under a ceiling.
+TEST_F(Levels, ABlockCastForAPickupStaysACoinWhereItWouldBeInTheWay) {
+  write("levels/stretches/more.toml", R"([in-the-air]
+rows = '''
+.    P
+.
+.
+######
+######
+######'''
+
+[on-the-ground]
+rows = '''
+.    P
+######
+######
+######'''
+
+[under-a-ceiling]
+rows = '''
+.   ##
+.    P
+.
+.
+######
+######
+######''')");
+  const TileMap map = join(R"(name = "A"
+      pots = 0
+      cast = { P = "$" }
+      columns = 100
+      plan = ["start", "in-the-air", "on-the-ground", "under-a-ceiling", "finish"])")[0];
+  EXPECT_EQ(count(map, "Items", gid::itemBlock), 1) << "only the one in the open air";
+  EXPECT_EQ(count(map, "Info", mark::coin), 3) << "its coin and the two that stayed coins";
+}
+
 TEST_F(Levels, AnIntroductionOutlastsItsWorldButASettingDoesNot) {
   const auto secondWorldAfter = [&](const std::string& key) {
     return join(R"(pots = 0

@@ -381,12 +381,30 @@ private:
     if (isOfTheLand(stretch) && (!stretch.isRoofed || _recipe.isUnderRoofs) &&
         !stretch.name.starts_with("meet-") && !_recipe.isStacked)
       overhang(sketch, stretch, left);
+    const Sketch drawn = sketch;
     for (std::string& row : sketch.rows) {
       for (char& character : row) {
         if (const auto role = roles.find(character); role != roles.end()) character = role->second;
       }
     }
+    keepWayOpen(drawn, sketch);
     return sketch;
+  }
+
+  // A block cast in a place drawn for a pickup stays a coin where it would stand on something, hang under
+  // something, or leave no room to jump at it from below.
+  static void keepWayOpen(const Sketch& drawn, Sketch& sketch) {
+    const auto isOpen = [&](int row, int x) {
+      return row < 0 || row >= std::ssize(sketch.rows) || x >= std::ssize(sketch.rows[row]) ||
+             isBlank(sketch.rows[row][x]) || sketch.rows[row][x] == 'o';
+    };
+    for (int row = 0; row < std::ssize(sketch.rows); ++row) {
+      for (int x = 0; x < std::ssize(sketch.rows[row]); ++x) {
+        if (drawn.rows[row][x] != cell::pot || sketch.rows[row][x] != cell::coinBlock) continue;
+        if (!isOpen(row - 1, x) || !isOpen(row + 1, x) || !isOpen(row + 2, x))
+          sketch.rows[row][x] = cell::coin;
+      }
+    }
   }
 
   void overhang(Sketch& sketch, const Stretch& stretch, int left) const {

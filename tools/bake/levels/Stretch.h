@@ -13,6 +13,8 @@ inline constexpr char ground = '#';
 inline constexpr char rise = '/';
 inline constexpr char fall = '\\';
 inline constexpr char pot = 'P';
+inline constexpr char coin = 'o';
+inline constexpr char coinBlock = '$';
 }  // namespace cell
 
 struct Stretch {
