@@ -102,6 +102,7 @@ void stepPictures(Level& level) {
 
 void runFrame(Level& level) {
   gameGUI& gui = level.gui();
+  takeUpHeldFingers(level);
   if (level.edition.dusk()) gui.UpdateLetters();
   if (level.rewind.timeBackEnabled) checkVisibility(level);
   if (level.hero.swims()) ++level.hero.isSwimming;

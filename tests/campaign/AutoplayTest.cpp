@@ -24,6 +24,15 @@ TEST_F(Autoplay, FailsWhenTheLevelCannotBeWon) {
   EXPECT_THROW(run("autoplay"), Exception);
 }
 
+// The race's result sets the hearts to two as it opens, which is no heart lost.
+TEST_F(Autoplay, WinsARaceWithThreeHearts) {
+  play(onFloor({".    @              F"}), {.keys = {{key::multiplayer, true}}});
+  act([] { gui().addHerz(); });
+  ASSERT_EQ(gui().iHerz(), 3);
+  run("autoplay");
+  EXPECT_TRUE(level().outcome.Gewonnen_);
+}
+
 struct Obstacle {
   const char* name;
   std::vector<std::string> rows;

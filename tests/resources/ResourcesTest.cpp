@@ -103,7 +103,14 @@ INSTANTIATE_TEST_SUITE_P(, Resources, testing::ValuesIn(everyEdition));
 TEST_P(Resources, EveryNameInTheCodeLoadsAtBothScales) {
   const std::map<std::string, Size> plain = loadEverything("phone-small");
   const std::map<std::string, Size> fine = loadEverything("phone");
-  for (const auto& [name, size] : plain) EXPECT_TRUE(fine.contains(name) && fine.at(name) == size) << name;
+  // Drawn smaller for the 480-point phone, which cannot hold them beside the end boards at full size.
+  const std::set<std::string> smallerThere = {"videoFrame.png", "videoFrameEmpty.png"};
+  for (const auto& [name, size] : plain) {
+    const bool matches =
+        fine.contains(name) &&
+        (smallerThere.contains(name) ? size.width < fine.at(name).width : fine.at(name) == size);
+    EXPECT_TRUE(matches) << name;
+  }
 
   const Names notAskedFor = namesOfOtherEditions(GetParam());
   for (const std::string& name : namesInCode()) {

@@ -1,6 +1,7 @@
 #include "game/level/hero/Controls.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/director/CCDirector.h"
 #include "engine/core/nodes/CCScene.h"
@@ -151,6 +152,16 @@ void touchUp(Level& level, const Zones& zones, Point touch) {
   if (level.hero.TouchJump) pushJump(level, false);
 }
 
+bool controlsAreOpen(const Level& level) { return takesInput(level) && level.hints.tutorialPause == 0; }
+
+void noteFingers(Level& level, const TouchSet& touches, bool down) {
+  TouchSet& held = level.fingers.down;
+  for (const Ref<Touch>& touch : touches) {
+    std::erase(held, touch);
+    if (down) held.push_back(touch);
+  }
+}
+
 void handle(Level& level, const TouchSet& touches, void (*act)(Level&, const Zones&, Point)) {
   endAutoPause(level);
   if (level.hints.tutorialPause != 0) return;
@@ -185,14 +196,34 @@ Point keySpotOf(Control control, const Layout& layout) {
 
 }  // namespace
 
-void touchesBegan(Level& level, const TouchSet& touches) { handle(level, touches, touchDown); }
+void touchesBegan(Level& level, const TouchSet& touches) {
+  noteFingers(level, touches, true);
+  handle(level, touches, touchDown);
+}
+
 void touchesMoved(Level& level, const TouchSet& touches) { handle(level, touches, touchMove); }
-void touchesEnded(Level& level, const TouchSet& touches) { handle(level, touches, touchUp); }
+
+void touchesEnded(Level& level, const TouchSet& touches) {
+  noteFingers(level, touches, false);
+  handle(level, touches, touchUp);
+}
+
+void takeUpHeldFingers(Level& level) {
+  const bool open = controlsAreOpen(level);
+  if (std::exchange(level.fingers.controlsWereOpen, open) || !open) return;
+  // As with keys, only running is taken up: a jump, a pine cone or a pause needs a fresh touch.
+  const Zones zones(level.layout);
+  for (size_t i = 0; i < level.fingers.down.size(); ++i) {
+    const Point touch = CCDirector::sharedDirector()->convertTouchToGL(level.fingers.down[i]);
+    if (zones.isOnArrows(touch) && touch.y <= zones.pauseAbove)
+      pushArrow(level, arrowAt(level, zones, touch), true);
+  }
+}
 
 std::optional<Point> locateControl(const Level& level, Control control) {
   const CCDirector& director = *CCDirector::sharedDirector();
   const bool isPlayed = director.runningScene() == level.layer.parent() && level.layer.isTouchEnabled() &&
-                        takesInput(level) && level.hints.tutorialPause == 0 && !level.rewind.timeBackEnabled;
+                        controlsAreOpen(level) && !level.rewind.timeBackEnabled;
   if (!isPlayed) return std::nullopt;
   // Without pine cones the corner would jump.
   if (control == Control::shoot && level.gui().iZapfen() == 0) return std::nullopt;

@@ -14,6 +14,9 @@ struct Level;
 void touchesBegan(Level& level, const TouchSet& touches);
 void touchesMoved(Level& level, const TouchSet& touches);
 void touchesEnded(Level& level, const TouchSet& touches);
+/// Once a frame. When the controls open, after the intro, a pause or a hint, a finger that is down on the
+/// arrows counts as pressed.
+void takeUpHeldFingers(Level& level);
 
 /// The view point at which a key works a control. None while the level is not being played.
 std::optional<Point> locateControl(const Level& level, Control control);

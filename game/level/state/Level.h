@@ -6,6 +6,7 @@
 #include "game/common/Missions.h"
 #include "game/level/state/FightState.h"
 #include "game/level/state/World.h"
+#include "platform/host/Touch.h"
 
 namespace tib {
 
@@ -76,6 +77,13 @@ struct Hints {
   int currentGid = 0;  ///< Despite the name: the column of the last sign.
 };
 
+/// The fingers on the level's own zones. The controls ignore them while the level is paused or a hint holds
+/// it, and take up those on the arrows when they open again.
+struct HeldFingers {
+  TouchSet down;
+  bool controlsWereOpen = false;  ///< At the last frame.
+};
+
 /// The daily missions' counters, `tournament_KilledBeetle` and the rest.
 struct MissionTally {
   std::array<int, missionCount> counts = {};
@@ -102,6 +110,7 @@ struct Level : World {
   Rewind rewind;
   AutoPause autoPause;
   Hints hints;
+  HeldFingers fingers;
   MissionTally missions;
 
   gameGUI& gui() const;

@@ -51,6 +51,21 @@ TEST_F(LosingTest, AnOfferLeftAloneLapsesAndCostsALife) {
   EXPECT_TRUE(isLive("pushMainMenu"));
 }
 
+// Only edition 1 counts the offer down; the others wait for the player.
+TEST_F(LosingTest, OnlyEditionOneCountsTheOfferDown) {
+  for (const std::string_view edition : {"2", "3", "duskvale"}) {
+    SCOPED_TRACE(edition);
+    use(edition);
+    start({{key::firstDeath, 1}});
+    die();
+    wait(20);
+    EXPECT_EQ(state().offer.fiveSecLeftBG, nullptr);
+    EXPECT_EQ(state().offer.fiveSecLeftNumberValue, -1);
+    EXPECT_TRUE(isLive("pushPlayOn"));
+    EXPECT_TRUE(isLive("pushGiveUp"));
+  }
+}
+
 TEST_F(LosingTest, FreeContinuesAndVideosCostNoGems) {
   start({{key::freeTimeBacks, 1}, {key::adsEnabled, 1}, {key::brindlemas, true}});
   dieAndPress("pushPlayOn");

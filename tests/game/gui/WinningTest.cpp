@@ -217,10 +217,7 @@ TEST_F(WinningTest, ThePictureOfTheRunAndTheVideoButtonStandClearOfTheBoard) {
                                             : board->origin.x + board->size.width - picture->origin.x);
         overRibbon = std::max(overRibbon, ribbon->origin.y + ribbon->size.height - button->origin.y);
       }
-      // 480 points hold the board and the picture beside it only if they overlap.
-      if (device.name != "phone-small") {
-        EXPECT_LE(overBoard, 0);
-      }
+      EXPECT_LE(overBoard, 0);
       EXPECT_LE(overRibbon, 0);
     }
   }

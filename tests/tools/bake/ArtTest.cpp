@@ -103,6 +103,25 @@ TEST_F(Art, FilesAndEditionsAddToASheetAndItsTwin) {
   EXPECT_EQ(baked("common/S-hd.png"), baked("common/T-hd.png"));
 }
 
+TEST_F(Art, APictureOfOneScaleReplacesThatOfBothOnlyThere) {
+  write("art/a.toml",
+        "draw = 'dot'\npicture = [{ name = 'A', size = 4 }, { name = 'A', size = 6, scale = 1 },\n"
+        "  { name = 'A', size = 8, scale = 1, edition = 2 }, { name = 'B', size = 4, scale = 2 }]");
+  EXPECT_THAT(bake().errors, IsEmpty());
+  // From the header of the file.
+  const auto width = [&](const std::string& file) { return static_cast<uint8_t>(baked(file).at(19)); };
+  EXPECT_EQ(width("common/A.png"), 6);
+  EXPECT_EQ(width("common/A-hd.png"), 8);
+  EXPECT_EQ(width("edition-2/A.png"), 8);
+  EXPECT_FALSE(std::filesystem::exists(options.output / "edition-2/A-hd.png")) << "the common one serves";
+  EXPECT_TRUE(std::filesystem::exists(options.output / "common/B-hd.png"));
+  EXPECT_FALSE(std::filesystem::exists(options.output / "common/B.png"));
+
+  write("art/a.toml",
+        "size = 4\ndraw = 'dot'\npicture = [{ name = 'A', scale = 1 }, { name = 'A', scale = 1 }]");
+  EXPECT_THAT(bake().errors, ElementsAre(HasSubstr("a.toml:3: 'A' is also at")));
+}
+
 TEST_F(Art, AFontListsItsGlyphsAtBothScales) {
   write("art/font.toml", "font = 'F'\ncharacters = 'ü'\nsize = [12, 20]\nadvance = 8\ndraw = 'dot'");
   EXPECT_THAT(bake().errors, IsEmpty());

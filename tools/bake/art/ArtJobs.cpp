@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "tools/bake/Support.h"
 #include "tools/bake/art/Atlas.h"
 #include "tools/bake/art/Lettering.h"
@@ -19,24 +21,28 @@ bool isUsableName(const std::string& name) {
   return !name.empty() && !matches("/,-hd,-ipadhd,-iphone5", name);
 }
 
-Textures gather(const Catalogue& catalogue, std::vector<std::string>& errors) {
+// The pictures baked at `scale`: one made for that scale alone stands in for one made for both.
+Textures gather(const Catalogue& catalogue, int scale, std::vector<std::string>& errors) {
   Textures textures;
-  for (const Picture& picture : catalogue.pictures) {
-    const auto fault = [&](const std::string& message) {
-      errors.push_back(SourceError(picture.file, picture.line, message).what());
-    };
-    for (const Target& target : picture.targets) {
-      const auto twin = catalogue.twins.find(target.name);
-      const std::string& name = twin == catalogue.twins.end() ? target.name : twin->second;
-      if (!isUsableName(name)) {
-        fault("'" + name + "' cannot be the name of an image");
-        continue;
-      }
-      auto& editions = textures[{name, target.form}];
-      for (const auto& edition : picture.editions) {
-        const Picture* first = editions[edition].try_emplace(picture.name, &picture).first->second;
-        if (first != &picture)
-          fault(fmt::format("'{}' is also at {}:{}", picture.name, first->file, first->line));
+  for (const bool ownScale : {true, false}) {
+    for (const Picture& picture : catalogue.pictures) {
+      if ((picture.scale != 0) != ownScale || (ownScale && picture.scale != scale)) continue;
+      const auto fault = [&](const std::string& message) {
+        errors.push_back(SourceError(picture.file, picture.line, message).what());
+      };
+      for (const Target& target : picture.targets) {
+        const auto twin = catalogue.twins.find(target.name);
+        const std::string& name = twin == catalogue.twins.end() ? target.name : twin->second;
+        if (!isUsableName(name)) {
+          fault("'" + name + "' cannot be the name of an image");
+          continue;
+        }
+        auto& editions = textures[{name, target.form}];
+        for (const auto& edition : picture.editions) {
+          const Picture* first = editions[edition].try_emplace(picture.name, &picture).first->second;
+          if (first != &picture && (first->scale != 0) == ownScale)
+            fault(fmt::format("'{}' is also at {}:{}", picture.name, first->file, first->line));
+        }
       }
     }
   }
@@ -84,18 +90,23 @@ Job copyJob(const std::filesystem::path& file, const std::string& name) {
 void planArt(Plan& plan) {
   const auto catalogue = std::make_shared<const Catalogue>(readCatalogue(plan.sources / "art"));
   plan.errors = catalogue->errors;
-  for (const auto& [key, editions] : gather(*catalogue, plan.errors)) {
-    const auto& [name, form] = key;
-    std::vector names{name};
-    for (const auto& [copy, original] : catalogue->twins) {
-      if (original == name) names.push_back(copy);
-    }
-    const auto common = editions.find("");
-    for (auto [edition, members] : editions) {
-      if (common != editions.end()) members.insert(common->second.begin(), common->second.end());
-      for (int scale : {2, 1}) {
+  for (const int scale : {2, 1}) {
+    std::vector<std::string> errors;
+    for (const auto& [key, editions] : gather(*catalogue, scale, errors)) {
+      const auto& [name, form] = key;
+      std::vector names{name};
+      for (const auto& [copy, original] : catalogue->twins) {
+        if (original == name) names.push_back(copy);
+      }
+      const auto common = editions.find("");
+      for (auto [edition, members] : editions) {
+        if (common != editions.end()) members.insert(common->second.begin(), common->second.end());
         plan.jobs.push_back(textureJob(catalogue, form, members, editionFolder(edition), names, scale));
       }
+    }
+    // A fault in a picture of both scales is found at each.
+    for (std::string& error : errors) {
+      if (std::ranges::find(plan.errors, error) == plan.errors.end()) plan.errors.push_back(std::move(error));
     }
   }
   for (const auto& weight : fontWeights()) {

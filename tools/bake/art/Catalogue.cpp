@@ -19,7 +19,7 @@ namespace {
 // Every other key of a table is a variable.
 const std::set<std::string_view> settingKeys{"name",   "draw", "size",    "origin",  "zoom",    "sheet",
                                              "loose",  "grid", "at",      "cell",    "columns", "gap",
-                                             "canvas", "font", "advance", "edition", "if"};
+                                             "canvas", "font", "advance", "edition", "if",      "scale"};
 const std::set<std::string_view> structureKeys{"picture", "each", "frames", "characters", "palette", "twins"};
 constexpr int largestSide = 2048;
 
@@ -166,6 +166,9 @@ private:
     if (!(width > 0 && height > 0 && width <= largestSide && height <= largestSide)) {
       throw std::runtime_error(fmt::format("each side of a picture must be 1 to {} points", largestSide));
     }
+    picture.scale = whole(settings, "scale", 0);
+    if (picture.scale != 0 && picture.scale != 1 && picture.scale != 2)
+      throw std::runtime_error("'scale' is 1 or 2");
     picture.width = static_cast<int>(std::ceil(width));
     picture.height = static_cast<int>(std::ceil(height));
     _scope.set("W", picture.width);

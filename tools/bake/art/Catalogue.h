@@ -29,6 +29,8 @@ struct Picture {
   int canvasWidth = 0;  // the least size of its grid
   int canvasHeight = 0;
   int advance = 0;  // in a font
+  int scale =
+      0;  // the only scale at which it is baked, where it stands in for the picture of both; 0 for both
   std::string svg;
   std::string file;
   int line = 0;

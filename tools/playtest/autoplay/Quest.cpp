@@ -90,12 +90,15 @@ size_t Quest::currentLeg() const {
 
 Quest::Standing Quest::standing(int heartsBefore) const {
   const gameGUI& gui = _level.gui();
+  const bool isLastLeg = currentLeg() + 1 >= _legs.size();
+  // Before the hearts: a race's result sets them to two as it opens.
+  if (isWon(_level) && isLastLeg) return Standing::won;
   if (_level.hero.Zustand == pose::dead || gui.bGameOver() || gui.iHerz() < heartsBefore)
     return Standing::failed;
   const CCSprite* target = _legs[currentLeg()].target;
   if (target && isLetter(*target) && _level.objects.miniGameTime == 1) return Standing::failed;
-  if ((isWon(_level) || isFighting()) && currentLeg() + 1 < _legs.size()) return Standing::failed;
-  return isWon(_level) ? Standing::won : Standing::underWay;
+  if ((isWon(_level) || isFighting()) && !isLastLeg) return Standing::failed;
+  return Standing::underWay;
 }
 
 std::optional<Quest::Station> Quest::station() const {

@@ -1,3 +1,4 @@
+#include "engine/core/director/CCDirector.h"
 #include "engine/world/sound/SimpleAudioEngine.h"
 #include "game/common/Sounds.h"
 #include "game/level/objects/gameTutorial.h"
@@ -120,6 +121,38 @@ TEST_F(Controls, KeysLeaveThePauseMenuAloneAndAHeldArrowRunsOnAfterIt) {
 
   press("pushResume");
   framesUntil([] { return hero().right == 22; }, 200);
+}
+
+TEST_F(Controls, AFingerHeldThroughTheNameSignOrAPauseRunsWhenTheyEnd) {
+  build(onFloor({".    @"}, 200), {.keys = {{key::tapToContinueEnabled, false}, {key::highestLevel, 40}}});
+  framesUntil(
+      [] { return gameEngine::sharedInstance()->parent() == CCDirector::sharedDirector()->runningScene(); });
+  frames(20);
+  ASSERT_TRUE(gui().Intro());
+  game().down(1, {150, 50});
+  game().down(2, {400, 150});
+  game().down(3, {50, 261});
+  framesUntil([] { return !gui().Intro() && !gui().Pause(); });
+  frames(2);
+  EXPECT_GT(hero().right, 0);
+  EXPECT_TRUE(gui().Button_Right_Overlay()->visible());
+  EXPECT_FALSE(hero().TouchJump) << "a jump needs a fresh touch";
+  EXPECT_FALSE(gui().Pause()) << "and so does a pause";
+  const double start = heroOnMap().x;
+  frames(30);
+  EXPECT_GT(heroOnMap().x, start + 20);
+  game().up(2);
+  game().up(3);
+
+  tap({50, 261});
+  wait(1);
+  ASSERT_TRUE(gui().Pause());
+  EXPECT_LE(hero().right, 0);
+  press("pushResume");
+  framesUntil([] { return hero().right > 0; }, 200);
+  game().up(1);
+  frames(1);
+  EXPECT_LE(hero().right, 0);
 }
 
 TEST_F(Controls, EditionOnePausesItselfOnTheIdleFrame361) {
