@@ -34,6 +34,7 @@ void enterArena(Playtest&, const Arguments&) {
   if (!engine) Playtest::fail("no level is running");
   Level& level = engine->level();
   if (!level.edition.isBossLevel(level.gui().iLevel())) Playtest::fail("this level has no boss");
+  if (!level.run.isLastPart()) Playtest::fail("the boss waits in the last part");
   if (level.outcome.bossFight) Playtest::fail("the fight has begun already");
   fadeToArena(level);
 }
