@@ -2,6 +2,7 @@
 
 #include "game/gui/gameGUI.h"
 #include "game/level/gameEngine.h"
+#include "game/level/rules/BossArena.h"
 #include "game/level/rules/Hit.h"
 #include "tools/playtest/Command.h"
 
@@ -27,7 +28,19 @@ void hitHero(Playtest&, const Arguments&) {
   Getroffen(engine->level());
 }
 
-const CommandTable commands = {{"print hero", "", printHero}, {"hit", "", hitHero}};
+/// As reaching a boss level's rainbow does: the fade to the arena, where the fight begins.
+void enterArena(Playtest&, const Arguments&) {
+  gameEngine* engine = gameEngine::sharedInstance();
+  if (!engine) Playtest::fail("no level is running");
+  Level& level = engine->level();
+  if (!level.edition.isBossLevel(level.gui().iLevel())) Playtest::fail("this level has no boss");
+  if (!level.run.isLastPart()) Playtest::fail("the boss waits in the last part");
+  if (level.outcome.bossFight) Playtest::fail("the fight has begun already");
+  fadeToArena(level);
+}
+
+const CommandTable commands = {
+    {"print hero", "", printHero}, {"hit", "", hitHero}, {"arena", "", enterArena}};
 
 }  // namespace
 }  // namespace tib
