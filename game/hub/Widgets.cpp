@@ -58,6 +58,8 @@ CCMenuItem* addBackdropButton(CCNode& parent, MenuAction action, Point position,
   backdrop->setScale(199);
   // A press would otherwise shrink it to its own size.
   backdrop->setIsNormalDarkMenu(true);
+  // It swallows a second finger as it does the first, or that finger would reach the buttons beneath.
+  menuHolding(*backdrop)->setHoldsEveryFinger(true);
   return backdrop;
 }
 

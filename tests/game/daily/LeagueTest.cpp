@@ -105,5 +105,18 @@ TEST_F(LeagueTest, TheInfoPanelsTakeEveryTapAndCloseOnIt) {
   EXPECT_TRUE(showsSheet());
 }
 
+TEST_F(LeagueTest, AnInfoPanelSwallowsASecondFingerAsItDoesTheFirst) {
+  open({{key::leaguePoints, 600}});
+  pressAndWait("pushInfo");
+  const Ref<CCScene> lobbyScene = &runningScene();
+  game().down(1, {5, 160});
+  wait(0.1);
+  tap(lobby().controls.BackButton->position());
+  game().up(1);
+  wait(2);
+  EXPECT_EQ(&runningScene(), lobbyScene.get()) << "the second finger left the lobby under the panel";
+  EXPECT_FALSE(lobby().info.LPInfoPopup);
+}
+
 }  // namespace
 }  // namespace tib
