@@ -58,10 +58,13 @@ void collect(CCNode& node, const std::function<void(CCNode&)>& visitor) {
 
 CCScene& shownScene() { return *CCDirector::sharedDirector()->runningScene(); }
 
+/// Dialogs, and the backdrops of panels that swallow every tap.
 std::vector<Ref<CCLayer>> modalLayers() {
   std::vector<Ref<CCLayer>> found;
   collect(shownScene(), [&](CCNode& node) {
-    if (auto* layer = dynamic_cast<CCLayer*>(&node); layer && layer->isModal()) found.emplace_back(layer);
+    auto* layer = dynamic_cast<CCLayer*>(&node);
+    const auto* menu = dynamic_cast<CCMenu*>(&node);
+    if (layer && (layer->isModal() || (menu && menu->holdsEveryFinger()))) found.emplace_back(layer);
   });
   return found;
 }
