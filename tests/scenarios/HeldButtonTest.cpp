@@ -391,6 +391,18 @@ protected:
     wait(4);
   }
 
+  /// The offer to play on after a life is lost, past the first death's lesson on it.
+  void toContinue() {
+    toLevel();
+    set({{key::firstDeath, 1}});
+    for (int hit = 0; hit < 8 && !isLive("pushPlayOn"); ++hit) {
+      hero().powers.immortal = 0;
+      act([] { Getroffen(level()); });
+      wait(1.5);
+    }
+    wait(1);
+  }
+
   void toLost() {
     toShortLevel();
     framesUntil([] { return !level().rewind.timeBackEnabled; });
@@ -407,9 +419,9 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, HeldButtons,
                          testing::Values("title", "notice", "map", "arrival", "hint", "preview", "gift",
                                          "promotion", "lobby", "lobbypreview", "startgift", "level", "pause",
-                                         "won", "lost", "duskvale_map", "duskvale_story", "duskvale_level",
-                                         "duskvale_lost", "2_map", "2_level", "3_tablet_map",
-                                         "3_tablet_lost"),
+                                         "won", "continue", "lost", "duskvale_map", "duskvale_story",
+                                         "duskvale_level", "duskvale_continue", "duskvale_lost", "2_map",
+                                         "2_level", "3_tablet_map", "3_tablet_lost"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_P(HeldButtons, DoNothingOnceHiddenOrCovered) {
@@ -450,6 +462,7 @@ TEST_P(HeldButtons, DoNothingOnceHiddenOrCovered) {
       {"level", [&] { toLevel(); }},
       {"pause", [&] { toPause(); }},
       {"won", [&] { toWon(); }},
+      {"continue", [&] { toContinue(); }, [&] { return isLive("pushPlayOn"); }},
       {"lost", [&] { toLost(); }},
   };
   const auto chosen = std::ranges::find(starts, screen, &Start::name);
