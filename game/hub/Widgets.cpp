@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "engine/core/actions/Storyboard.h"
+#include "engine/core/director/CCDirector.h"
+#include "engine/core/touch/CCTouchDispatcher.h"
 #include "game/common/Nodes.h"
 #include "game/common/Sounds.h"
 
@@ -58,6 +60,12 @@ CCMenuItem* addBackdropButton(CCNode& parent, MenuAction action, Point position,
   backdrop->setScale(199);
   // A press would otherwise shrink it to its own size.
   backdrop->setIsNormalDarkMenu(true);
+  // It swallows a second finger as it does the first, or that finger would reach the buttons beneath.
+  CCMenu* menu = menuHolding(*backdrop);
+  menu->setHoldsEveryFinger(true);
+  // And the buttons that fingers hold beneath it are let go of, as under a dialog.
+  CCDirector::sharedDirector()->touchDispatcher()->withdrawClaims(
+      [menu = Ref<CCMenu>(menu)](const Object& delegate) { return &delegate != menu.get(); });
   return backdrop;
 }
 

@@ -58,10 +58,13 @@ void collect(CCNode& node, const std::function<void(CCNode&)>& visitor) {
 
 CCScene& shownScene() { return *CCDirector::sharedDirector()->runningScene(); }
 
+/// Dialogs, and the backdrops of panels that swallow every tap.
 std::vector<Ref<CCLayer>> modalLayers() {
   std::vector<Ref<CCLayer>> found;
   collect(shownScene(), [&](CCNode& node) {
-    if (auto* layer = dynamic_cast<CCLayer*>(&node); layer && layer->isModal()) found.emplace_back(layer);
+    auto* layer = dynamic_cast<CCLayer*>(&node);
+    const auto* menu = dynamic_cast<CCMenu*>(&node);
+    if (layer && (layer->isModal() || (menu && menu->holdsEveryFinger()))) found.emplace_back(layer);
   });
   return found;
 }
@@ -93,8 +96,9 @@ std::string describe(const LiveButton& button) {
 
 class HeldButtons : public Scenario, public testing::WithParamInterface<std::string_view> {
 protected:
-  /// Buttons pressed by the second finger while each one is held, those that change the screen first; every
-  /// button is held at least once. A copy of the game costs several times more under the sanitizers.
+  /// Each button is held while the second finger presses every button whose press alone hides or covers it,
+  /// and this many others, those that change the screen first. A copy of the game costs several times more
+  /// under the sanitizers.
 #ifdef __SANITIZE_ADDRESS__
   const int partners = fromEnvironment("TIB_HELD_PARTNERS", 1);
 #else
@@ -150,16 +154,27 @@ protected:
     const size_t count = std::min(buttons.size(), mostButtons);
     const Ref<CCScene> scene = &runningScene();
 
-    // Each press alone, to learn which change the screen, and to follow those that lead on.
+    // Each press alone, to learn which change the screen and which buttons they hide or cover, and to
+    // follow those that lead on.
     const Remembered<std::array<bool, mostButtons>> changes;
+    const Remembered<std::array<uint64_t, mostButtons>> hides;
     for (size_t i = 0; i < count; ++i) {
       const bool isWhole = daydream(game(), [&] {
         wake();
         ++findings->copies;
+        // The press may remove them.
+        std::vector<Ref<CCMenuItem>> items;
+        for (size_t k = 0; k < count; ++k) items.emplace_back(buttons[k].item);
+        const std::vector<Ref<CCLayer>> before = modalLayers();
         tap(buttons[i].middle);
         depth == furthest ? frames(heldFrames) : wait(settleSeconds);
         const bool isSameScene = &runningScene() == scene;
         (*changes)[i] = !isSameScene || signature() != state;
+        (*hides)[i] = 0;
+        for (size_t k = 0; k < count; ++k) {
+          if (items[k] && isSameScene && (!takesTouches(*items[k]) || isCovered(*items[k], before)))
+            (*hides)[i] |= uint64_t{1} << k;
+        }
         if (isSameScene && depth < furthest) explore(depth + 1);
       });
       if (!isWhole) fault(fmt::format("{}: pressing {} broke the game", state, describe(buttons[i])));
@@ -169,10 +184,17 @@ protected:
     for (size_t i = 0; i < count; ++i) {
       if (!buttons[i].item) continue;
       ++findings->held;
+      // Every press that hides or covers it, and some others that change the screen, which must leave it
+      // working.
       std::vector<size_t> others;
-      for (size_t step = 1; step < count; ++step) others.push_back((i + step) % count);
-      std::ranges::stable_partition(others, [&](size_t other) { return (*changes)[other]; });
-      others.resize(std::min<size_t>(others.size(), partners));
+      std::vector<size_t> rest;
+      for (size_t step = 1; step < count; ++step) {
+        const size_t other = (i + step) % count;
+        ((*hides)[other] >> i & 1) != 0 ? others.push_back(other) : rest.push_back(other);
+      }
+      std::ranges::stable_partition(rest, [&](size_t other) { return (*changes)[other]; });
+      rest.resize(std::min<size_t>(rest.size(), partners));
+      others.insert(others.end(), rest.begin(), rest.end());
       for (const size_t other : others) {
         if (!daydream(game(), [&] { tryPair(state, buttons[i], buttons[other]); })) {
           fault(fmt::format("{}: holding {} and pressing {} broke the game", state, describe(buttons[i]),
@@ -261,6 +283,14 @@ protected:
     set({{key::potsUnlockedTournament, 999}});
     showScene(routes().lobbyScene);
     wait(3);
+  }
+
+  /// The lobby's level popup, with its boosts and the record switch; the promotion that the first preview
+  /// brings is tried on its own.
+  void toLobbyPreview() {
+    toLobby({{key::duskvalePromotionUp, "TRUE"}});
+    press("pushLocate");
+    wait(2);
   }
 
   /// With the title's notice of what the update brought.
@@ -361,6 +391,18 @@ protected:
     wait(4);
   }
 
+  /// The offer to play on after a life is lost, past the first death's lesson on it.
+  void toContinue() {
+    toLevel();
+    set({{key::firstDeath, 1}});
+    for (int hit = 0; hit < 8 && !isLive("pushPlayOn"); ++hit) {
+      hero().powers.immortal = 0;
+      act([] { Getroffen(level()); });
+      wait(1.5);
+    }
+    wait(1);
+  }
+
   void toLost() {
     toShortLevel();
     framesUntil([] { return !level().rewind.timeBackEnabled; });
@@ -376,9 +418,10 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(, HeldButtons,
                          testing::Values("title", "notice", "map", "arrival", "hint", "preview", "gift",
-                                         "promotion", "lobby", "startgift", "level", "pause", "won", "lost",
-                                         "duskvale_map", "duskvale_story", "duskvale_level", "duskvale_lost",
-                                         "2_map", "2_level", "3_tablet_map", "3_tablet_lost"),
+                                         "promotion", "lobby", "lobbypreview", "startgift", "level", "pause",
+                                         "won", "continue", "lost", "duskvale_map", "duskvale_story",
+                                         "duskvale_level", "duskvale_continue", "duskvale_lost", "2_map",
+                                         "2_level", "3_tablet_map", "3_tablet_lost"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_P(HeldButtons, DoNothingOnceHiddenOrCovered) {
@@ -415,9 +458,11 @@ TEST_P(HeldButtons, DoNothingOnceHiddenOrCovered) {
       {"story", [&] { toStory(); }, [&] { return !findAll<StoryLayer>().empty(); }},
       {"preview", [&] { toPreview(); }, [&] { return isLive("pushBoostA"); }},
       {"lobby", [&] { toLobby(); }},
+      {"lobbypreview", [&] { toLobbyPreview(); }, [&] { return isLive("pushStartLevel"); }},
       {"level", [&] { toLevel(); }},
       {"pause", [&] { toPause(); }},
       {"won", [&] { toWon(); }},
+      {"continue", [&] { toContinue(); }, [&] { return isLive("pushPlayOn"); }},
       {"lost", [&] { toLost(); }},
   };
   const auto chosen = std::ranges::find(starts, screen, &Start::name);

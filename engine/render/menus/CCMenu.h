@@ -28,6 +28,7 @@ public:
   void setEnabled(bool enabled) { _enabled = enabled; }
   /// While it tracks one finger, a menu that holds every finger also claims the others that land on its
   /// buttons, and does nothing with them: a dialog's backdrop swallows a second finger as it does the first.
+  bool holdsEveryFinger() const { return _holdsEveryFinger; }
   void setHoldsEveryFinger(bool holds) { _holdsEveryFinger = holds; }
   /// Changes the priority of the present registration only.
   void setHandlerPriority(int64_t priority);

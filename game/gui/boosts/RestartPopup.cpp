@@ -66,10 +66,21 @@ void returnSlots(Gui& gui) {
   }
 }
 
+/// The game-over panel's preview of the run stands higher than the popup, so it is hidden while the popup is
+/// open; where the panel has no preview, there is nothing to hide.
+void showRunPreview(const Gui& gui, bool shows) {
+  const Gui::Video& video = gui.video;
+  if (!video.videoFrame) return;
+  setVisible({video.videoFrame.get(), video.videoPreviewSprite.get(), video.emptyPreview.get(),
+              video.buttonPlayShareMenu.get()},
+             shows);
+}
+
 void pushRestartMenuClose(Gui& gui) {
   logProgress("pushRestartMenuClose");
   click();
   dismiss(gui.boosts.PopUpMapBoost);
+  showRunPreview(gui, true);
   gui.shared.PauseMenu->setTouchEnabled(true);
   returnPurse(gui);
   if (gui.course.bGameOver) placeGemsOnPanel(gui);
@@ -103,6 +114,7 @@ void createRestartBoostMenu(Gui& gui) {
   for (const Boost slot : slots) borrowSlot(gui, slot, 80 * (static_cast<int>(slot) - 2));
   gui.layer.reorderChild(gui.boosts.BoostMenu, popupZ);
   gui.shared.PauseMenu->setTouchEnabled(false);
+  showRunPreview(gui, false);
 
   // The picture file, as on the map: the title's frame of that name is blank under its own lettering.
   CCMenuItem* play = CCMenuItemSprite::itemWithNormalSprite(

@@ -21,8 +21,8 @@ bool activate(LevelControl& level, Boost boost) {
 /// Duskvale's third slot is the flying start, which is only ever chosen for the next run.
 Boost pressedFor(const Gui& gui, Boost boost) { return boost == Boost::C && gui.dusk() ? Boost::E : boost; }
 
-/// A grant reaches the flying start only while the restart popup shows it.
-Boost grantedFor(const Gui& gui, Boost boost) {
+/// Duskvale's third slot shows the flying start only in the restart popup, and boost C in play.
+Boost shownFor(const Gui& gui, Boost boost) {
   return gui.boosts.createRestartBoostMenuVar() ? pressedFor(gui, boost) : boost;
 }
 
@@ -85,11 +85,12 @@ void pushBoost(Gui& gui, Boost boost) {
 }
 
 void buyBoost(Gui& gui, Boost boost, int count) {
-  boost = grantedFor(gui, boost);
+  // Duskvale sells no boost C: what its third slot's shop sells, in play too, is the flying start.
+  countKey(pressedFor(gui, boost)).add(count);
+  boost = shownFor(gui, boost);
   click();
   CCNode& item = boostButton(gui, boost);
   setVisible({item.getChildByTag(boostTag::plus)}, false);
-  countKey(boost).add(count);
   showCount(item, countKey(boost).asInt(), true);
   makeQuickChoice(gui, boost);
 }

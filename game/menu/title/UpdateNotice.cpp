@@ -23,7 +23,10 @@ bool UpdateNotice::initWithLayout(const Layout& layout) {
   veil->setOpacity(210);
   // The menu's press effect would shrink it to its picture's own size.
   veil->setIsNormalDarkMenu(true);
-  addChild(menuOf({veil}), -1);
+  CCMenu* backdrop = menuOf({veil});
+  // It swallows a second finger as it does the first, or that finger would reach the title beneath.
+  backdrop->setHoldsEveryFinger(true);
+  addChild(backdrop, -1);
 
   PlayGemButton = CCMenuItemSprite::itemWithNormalSprite(frameSprite("Button_Play.png"), nullptr, this,
                                                          SELECTOR(UpdateNotice, pushClosePopup));

@@ -1,5 +1,7 @@
 #include "game/hub/League.h"
+#include "game/popups/coinPopup.h"
 #include "tests/game/daily/LobbyTest.h"
+#include "tools/playtest/Buttons.h"
 
 namespace tib {
 namespace {
@@ -103,6 +105,32 @@ TEST_F(LeagueTest, TheInfoPanelsTakeEveryTapAndCloseOnIt) {
 
   pressAndWait("pushHighscore");
   EXPECT_TRUE(showsSheet());
+}
+
+TEST_F(LeagueTest, AnInfoPanelSwallowsASecondFingerAsItDoesTheFirst) {
+  open({{key::leaguePoints, 600}});
+  pressAndWait("pushInfo");
+  const Ref<CCScene> lobbyScene = &runningScene();
+  game().down(1, {5, 160});
+  wait(0.1);
+  tap(lobby().controls.BackButton->position());
+  game().up(1);
+  wait(2);
+  EXPECT_EQ(&runningScene(), lobbyScene.get()) << "the second finger left the lobby under the panel";
+  EXPECT_FALSE(lobby().info.LPInfoPopup);
+}
+
+TEST_F(LeagueTest, AButtonHeldWhileAnInfoPanelOpensOverItDoesNothing) {
+  open({{key::leaguePoints, 600}});
+  const std::optional<LiveButton> coins = liveButton("pushCoin");
+  ASSERT_TRUE(coins);
+  game().down(1, coins->middle);
+  pressAndWait("pushInfo");
+  ASSERT_TRUE(lobby().info.LPInfoPopup);
+  game().up(1);
+  wait(1);
+  EXPECT_EQ(find<coinPopup>(), nullptr);
+  EXPECT_TRUE(lobby().info.LPInfoPopup);
 }
 
 }  // namespace

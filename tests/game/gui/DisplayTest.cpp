@@ -225,5 +225,16 @@ TEST_F(DisplayTest, DuskvalesThirdBoostInPlayChoosesTheFlyingStart) {
   EXPECT_EQ(countKey(Boost::C).asInt(), 2);
 }
 
+TEST_F(DisplayTest, DuskvalesThirdBoostShopInPlaySellsTheFlyingStart) {
+  use("duskvale");
+  start({{countKey(Boost::C), 2}, {countKey(Boost::E), 0}, {key::gems, 500}});
+  press("pushBoostC");
+  ASSERT_TRUE(boostPopup::sharedInstance());
+  press("buyBoost", 0);
+  EXPECT_LT(key::gems.asInt(), 500);
+  EXPECT_EQ(countKey(Boost::E).asInt(), 3);
+  EXPECT_EQ(countKey(Boost::C).asInt(), 2);
+}
+
 }  // namespace
 }  // namespace tib

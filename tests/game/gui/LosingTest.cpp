@@ -284,5 +284,29 @@ TEST_F(LosingTest, BoughtLivesAreDockedOnlyInARace) {
   }
 }
 
+TEST_F(LosingTest, TheRestartPopupHidesThePreviewOfTheRunThatStandsOverThePanel) {
+  start();
+  pause();
+  run("service recorder on");
+  press("pushRecord");
+  wait(1);
+  press("pushResume");
+  wait(1);
+  dieAndPress("pushGiveUp");
+  wait(3);
+  const Ref<CCSprite> frame = state().video.videoFrame;
+  ASSERT_TRUE(frame && frame->visible());
+  ASSERT_TRUE(isLive("showScreenRecording"));
+  press("pushRestart");
+  wait(1);
+  ASSERT_TRUE(state().boosts.createRestartBoostMenuVar());
+  EXPECT_FALSE(frame->visible());
+  EXPECT_FALSE(isLive("showScreenRecording"));
+  press("pushRestartMenuClose");
+  wait(1);
+  EXPECT_TRUE(frame->visible());
+  EXPECT_TRUE(isLive("showScreenRecording"));
+}
+
 }  // namespace
 }  // namespace tib

@@ -6,6 +6,7 @@
 #include "platform/services/Leaderboards.h"
 #include "platform/services/Network.h"
 #include "tests/game/menu/MenuTest.h"
+#include "tools/playtest/Buttons.h"
 
 namespace tib {
 namespace {
@@ -240,6 +241,23 @@ TEST_F(MenuTest, TheUpdateNoticeIgnoresEarlyTapsAndStillCoversTheWindow) {
   tap({20, 300});
   EXPECT_FALSE(find<UpdateNotice>());
   EXPECT_FALSE(spriteOf("Button_Option.png")) << "neither tap reached the title";
+}
+
+TEST_F(MenuTest, ASecondFingerOnTheUpdateNoticeReachesNothingBeneathIt) {
+  launchBlank({{key::gemUpdateText, true}, {key::realStart, false}});
+  showScene([] { return MenuScene::sceneWithState(0); });
+  wait(3);
+  ASSERT_TRUE(find<UpdateNotice>());
+  const std::optional<LiveButton> play = liveButton("pushPlay");
+  ASSERT_TRUE(play);
+  game().down(1, {20, 300});
+  wait(0.1);
+  tap(play->middle);
+  game().up(1);
+  wait(2);
+  EXPECT_FALSE(find<UpdateNotice>());
+  EXPECT_EQ(sceneName(), "MenuScene");
+  EXPECT_TRUE(isLive("pushPlay")) << "the second finger started the game under the notice";
 }
 
 TEST_F(MenuTest, AFingerHeldOnALeavingButtonTurnsNoSecondPage) {
