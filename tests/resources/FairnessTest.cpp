@@ -218,12 +218,56 @@ std::vector<fs::path> levelMaps(std::string_view edition) {
   return files;
 }
 
+using Fail = std::function<void(int column, std::string what)>;
+using Rule = void (*)(const Level&, const Fail&);
+
+void checkFirstScreen(const Level& level, const Fail& fail) {
+  const std::vector<Cell> starts = level.cellsOf(mark::start);
+  if (starts.empty()) return;  // A middle or last daily part: the run began in another map.
+  const Cell start = starts.front();
+  const int left = start.x - startFromLeftEdge;
+  for (const auto& [x, what] : level.dangersIn(left, left + widestScreenColumns - 1, start.y))
+    fail(x, fmt::format("{}, {} columns from the start", what, x - start.x));
+}
+
+void checkCheckpoints(const Level& level, const Fail& fail) {
+  const int fromLeftEdge = level.dusk() ? resumedFromLeftEdge : restingFromLeftEdge;
+  for (const Cell checkpoint : level.cellsOf(mark::checkpoint)) {
+    const int left = checkpoint.x - fromLeftEdge;
+    const int first = level.dusk() ? left : checkpoint.x;
+    for (const auto& [x, what] : level.dangersIn(first, left + widestScreenColumns - 1, checkpoint.y))
+      fail(x, fmt::format("{}, {} columns from the checkpoint at {}", what, x - checkpoint.x, checkpoint.x));
+  }
+}
+
+void checkGaps(const Level& level, const Fail& fail) {
+  for (int x = 1; x < level.columns(); ++x) {
+    if (!level.isDeadly(x)) continue;
+    int last = x;
+    while (last + 1 < level.columns() && level.isDeadly(last + 1)) ++last;
+    const int width = last - x + 1;
+    // A gap that runs out of the map is the boss arena's edge or the map's end, not a jump.
+    if (last + 1 < level.columns() && !level.bridged(x, last)) {
+      if (last + 1 - (x - 1) > seenAhead)
+        fail(x, fmt::format("a gap of {} whose far side is off the screen at the take-off", width));
+      else if (width > widestGap)
+        fail(x, fmt::format("a gap of {}, wider than a jump", width));
+    }
+    x = last;
+  }
+}
+
+/// The columns at which a rule fails on a map.
+std::vector<int> failingColumns(Rule rule, const Level& level) {
+  std::vector<int> columns;
+  rule(level, [&](int column, const std::string&) { columns.push_back(column); });
+  return columns;
+}
+
 class Fairness : public GameTest {
 protected:
-  using Rule = std::function<void(const Level&, const std::function<void(int, std::string)>&)>;
-
   /// Applies a rule to every map of every edition and fails once, with the table of what it found.
-  void holdEveryMapTo(const Rule& rule) {
+  void holdEveryMapTo(Rule rule) {
     launchBlank();
     std::vector<Failure> failures;
     size_t count = 0;
@@ -235,7 +279,7 @@ protected:
           ASSERT_TRUE(map) << file;
           ++count;
           const std::string name = fmt::format("{}/{}", edition, file.stem().string());
-          rule(Level(*map, editionNamed(edition)), [&](int column, std::string what) {
+          rule(Level(*map, editionNamed(edition)), [&](int column, const std::string& what) {
             failures.push_back({name, column, fmt::format("{} in {}", what, stretchAt(xml, column))});
           });
         });
@@ -248,48 +292,77 @@ protected:
 
 void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.map << ":" << failure.column; }
 
-TEST_F(Fairness, NoEnemyHazardOrPitInTheFirstScreen) {
-  holdEveryMapTo([](const Level& level, const auto& fail) {
-    const std::vector<Cell> starts = level.cellsOf(mark::start);
-    if (starts.empty()) return;  // A middle or last daily part: the run began in another map.
-    const Cell start = starts.front();
-    const int left = start.x - startFromLeftEdge;
-    for (const auto& [x, what] : level.dangersIn(left, left + widestScreenColumns - 1, start.y))
-      fail(x, fmt::format("{}, {} columns from the start", what, x - start.x));
-  });
+/// Ninety columns of ground three rows thick, with the hero's start in column 5.
+class SmallMap {
+public:
+  SmallMap() : _map(allocate<CCTMXMapInfo>()) {
+    _map->mapSize = {columns, rows};
+    for (const char* name : {"Items", "Info", "Waterbridge"}) {
+      Ref<CCTMXLayerInfo> layer = allocate<CCTMXLayerInfo>();
+      layer->name = name;
+      layer->layerSize = _map->mapSize;
+      layer->tiles.assign(columns * rows, 0);
+      _map->layers.push_back(layer);
+    }
+    for (int x = 0; x < columns; ++x) {
+      for (int y = rows - 3; y < rows; ++y) set("Items", x, y, gid::plainTop);
+    }
+    set("Info", 5, rows - 4, mark::start);
+  }
+
+  SmallMap& set(std::string_view layer, int x, int y, Gid gid) {
+    for (const Ref<CCTMXLayerInfo>& each : _map->layers) {
+      if (each->name == layer) each->tiles[static_cast<size_t>(y * columns + x)] = gid;
+    }
+    return *this;
+  }
+  SmallMap& pit(int first, int last) {
+    for (int x = first; x <= last; ++x) {
+      for (int y = rows - 3; y < rows; ++y) set("Items", x, y, 0);
+    }
+    return *this;
+  }
+  SmallMap& standing(int x, Gid info) { return set("Info", x, rows - 4, info); }
+
+  Level in(std::string_view edition) const { return Level(*_map, editionNamed(edition)); }
+
+  static constexpr int columns = 90;
+  static constexpr int rows = 18;
+
+private:
+  Ref<CCTMXMapInfo> _map;
+};
+
+TEST(FairnessRules, FindWhatLiesInTheFirstScreenAtCheckpointsAndInGaps) {
+  SmallMap map;
+  map.pit(8, 9).standing(20, mark::beetle).standing(28, mark::redSnail);  // 28: just off the widest screen.
+  map.standing(33, mark::checkpoint).standing(31, mark::wasp).standing(40, mark::toad);
+  map.set("Items", 12, 2, gid::floorSpikes);                   // Above the screen that the start shows.
+  map.pit(55, 57).set("Info", 56, 10, mark::fallingPlatform);  // A platform carries the hero across.
+  map.pit(70, 76);                                             // Seen whole, but wider than a jump.
+  map.pit(82, 83).set("Waterbridge", 84, SmallMap::rows - 3, bridge::deadly).pit(85, 85);
+  map.set("Items", 84, SmallMap::rows - 3, 0);
+
+  EXPECT_THAT(failingColumns(checkFirstScreen, map.in("1")), testing::ElementsAre(8, 9, 20));
+  // Elsewhere the hero reaches the rest from the left; in duskvale he comes back to it and sees all around.
+  EXPECT_THAT(failingColumns(checkCheckpoints, map.in("1")), testing::ElementsAre(40));
+  EXPECT_THAT(failingColumns(checkCheckpoints, map.in("duskvale")), testing::ElementsAre(28, 31, 40));
+  EXPECT_THAT(failingColumns(checkGaps, map.in("2")), testing::ElementsAre(70));
+
+  // Lava between pits joins them into one gap, too wide to see across.
+  map.pit(78, 81).pit(86, 87);
+  std::vector<std::string> gaps;
+  checkGaps(map.in("2"),
+            [&](int column, const std::string& what) { gaps.push_back(fmt::format("{} {}", column, what)); });
+  EXPECT_THAT(gaps, testing::ElementsAre("70 a gap of 7, wider than a jump",
+                                         "78 a gap of 10 whose far side is off the screen at the take-off"));
 }
 
-TEST_F(Fairness, NoEnemyHazardOrPitInTheScreenOfACheckpoint) {
-  holdEveryMapTo([](const Level& level, const auto& fail) {
-    const int fromLeftEdge = level.dusk() ? resumedFromLeftEdge : restingFromLeftEdge;
-    for (const Cell checkpoint : level.cellsOf(mark::checkpoint)) {
-      const int left = checkpoint.x - fromLeftEdge;
-      const int first = level.dusk() ? left : checkpoint.x;
-      for (const auto& [x, what] : level.dangersIn(first, left + widestScreenColumns - 1, checkpoint.y))
-        fail(x,
-             fmt::format("{}, {} columns from the checkpoint at {}", what, x - checkpoint.x, checkpoint.x));
-    }
-  });
-}
+TEST_F(Fairness, NoEnemyHazardOrPitInTheFirstScreen) { holdEveryMapTo(checkFirstScreen); }
 
-TEST_F(Fairness, EveryDeadlyGapIsSeenWholeAndWithinAJump) {
-  holdEveryMapTo([](const Level& level, const auto& fail) {
-    for (int x = 1; x < level.columns(); ++x) {
-      if (!level.isDeadly(x)) continue;
-      int last = x;
-      while (last + 1 < level.columns() && level.isDeadly(last + 1)) ++last;
-      const int width = last - x + 1;
-      // A gap that runs out of the map is the boss arena's edge or the map's end, not a jump.
-      if (last + 1 < level.columns() && !level.bridged(x, last)) {
-        if (last + 1 - (x - 1) > seenAhead)
-          fail(x, fmt::format("a gap of {} whose far side is off the screen at the take-off", width));
-        else if (width > widestGap)
-          fail(x, fmt::format("a gap of {}, wider than a jump", width));
-      }
-      x = last;
-    }
-  });
-}
+TEST_F(Fairness, NoEnemyHazardOrPitInTheScreenOfACheckpoint) { holdEveryMapTo(checkCheckpoints); }
+
+TEST_F(Fairness, EveryDeadlyGapIsSeenWholeAndWithinAJump) { holdEveryMapTo(checkGaps); }
 
 }  // namespace
 }  // namespace tib
