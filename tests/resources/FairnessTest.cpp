@@ -24,12 +24,13 @@ constexpr int widestScreenColumns = 26;
 // The level opens with the screen's left edge 3.5 tiles left of the hero, who stands over the start mark's
 // centre.
 constexpr int startFromLeftEdge = 3;
-// Duskvale resumes a level with its checkpoint's centre 150 points right of the screen's left edge, and the
-// player has to take in the whole screen at once. Elsewhere the hero never comes back to a checkpoint: it is
-// a rest that he reaches from the left, having seen what lies behind it, and the camera holds him 293 points
-// from the left edge of the wide phone, so 15 columns lie ahead of him.
+// In the plain variant, a hero who tries a level again after reaching its checkpoint starts beside it, with
+// its centre 150 points right of the screen's left edge. Duskvale's checkpoint is the helicopter's sign: it
+// sets him down five columns left of it, and the camera settles with him 293 points right of the wide phone's
+// left edge, ten and a half columns. Either way the player has not seen that screen before he stands in it.
 constexpr int resumedFromLeftEdge = 5;
-constexpr int restingFromLeftEdge = 10;
+constexpr int setDownLeftOfSign = 5;
+constexpr int settledFromLeftEdge = 10;
 // On the narrowest screen (480 points) the world moves on once the hero runs past 190 points, so he sees
 // 290 points, ten whole columns, ahead of him: the far side of a gap must lie within them as he jumps.
 constexpr int seenAhead = 10;
@@ -231,11 +232,10 @@ void checkFirstScreen(const Level& level, const Fail& fail) {
 }
 
 void checkCheckpoints(const Level& level, const Fail& fail) {
-  const int fromLeftEdge = level.dusk() ? resumedFromLeftEdge : restingFromLeftEdge;
+  const int fromLeftEdge = level.dusk() ? setDownLeftOfSign + settledFromLeftEdge : resumedFromLeftEdge;
   for (const Cell checkpoint : level.cellsOf(mark::checkpoint)) {
     const int left = checkpoint.x - fromLeftEdge;
-    const int first = level.dusk() ? left : checkpoint.x;
-    for (const auto& [x, what] : level.dangersIn(first, left + widestScreenColumns - 1, checkpoint.y))
+    for (const auto& [x, what] : level.dangersIn(left, left + widestScreenColumns - 1, checkpoint.y))
       fail(x, fmt::format("{}, {} columns from the checkpoint at {}", what, x - checkpoint.x, checkpoint.x));
   }
 }
@@ -336,7 +336,10 @@ private:
 TEST(FairnessRules, FindWhatLiesInTheFirstScreenAtCheckpointsAndInGaps) {
   SmallMap map;
   map.pit(8, 9).standing(20, mark::beetle).standing(28, mark::redSnail);  // 28: just off the widest screen.
-  map.standing(33, mark::checkpoint).standing(31, mark::wasp).standing(40, mark::toad);
+  map.standing(33, mark::checkpoint)
+      .standing(31, mark::wasp)
+      .standing(40, mark::toad)
+      .standing(48, mark::fish);
   map.set("Items", 12, 2, gid::floorSpikes);                   // Above the screen that the start shows.
   map.pit(55, 57).set("Info", 56, 10, mark::fallingPlatform);  // A platform carries the hero across.
   map.pit(70, 76);                                             // Seen whole, but wider than a jump.
@@ -344,9 +347,9 @@ TEST(FairnessRules, FindWhatLiesInTheFirstScreenAtCheckpointsAndInGaps) {
   map.set("Items", 84, SmallMap::rows - 3, 0);
 
   EXPECT_THAT(failingColumns(checkFirstScreen, map.in("1")), testing::ElementsAre(8, 9, 20));
-  // Elsewhere the hero reaches the rest from the left; in duskvale he comes back to it and sees all around.
-  EXPECT_THAT(failingColumns(checkCheckpoints, map.in("1")), testing::ElementsAre(40));
-  EXPECT_THAT(failingColumns(checkCheckpoints, map.in("duskvale")), testing::ElementsAre(28, 31, 40));
+  // Duskvale's helicopter sets the hero down left of its sign, and the camera shows more behind him.
+  EXPECT_THAT(failingColumns(checkCheckpoints, map.in("1")), testing::ElementsAre(28, 31, 40, 48));
+  EXPECT_THAT(failingColumns(checkCheckpoints, map.in("duskvale")), testing::ElementsAre(20, 28, 31, 40));
   EXPECT_THAT(failingColumns(checkGaps, map.in("2")), testing::ElementsAre(70));
 
   // Lava between pits joins them into one gap, too wide to see across.
