@@ -77,7 +77,7 @@ const char* enemyOrHazard(const Edition& edition, Gid info) {
   if (info == specialBeetle && edition.is(1)) return "enemy";
   if (isOneOf(info, beetle, blueSnail, redSnail, stingBeetle, wasp, treeBeetle, bird, bumbleBee, goblin,
               spikeBeetle, jellyfish, fish, piranha, spikePlant, spider, toad, spikeToad, pufferFish,
-              highLeapingFish, leapingFish, cannon))
+              highLeapingFish, leapingFish, rocket))
     return "enemy";
   if (isOneOf(info, fireball, secondFireball, thirdFireball, wallSaw, drippingPlant, rock, smallRock, bigRock,
               flail))
@@ -95,8 +95,8 @@ bool isPlatform(Gid info) {
     if (info >= platform && info <= platform + 4) return true;  // The platform or a mark of its path.
   }
   return isOneOf(info, oneTilePlatform, fadingPlatform, sinkingPlatform, pathPlatformA, fallingPlatform,
-                 pathPlatformB, floatingWood, pathPlatformC, rocket, cannon, redPortal1, bluePortal1,
-                 redPortal2, bluePortal2);
+                 pathPlatformB, floatingWood, pathPlatformC, cannon, redPortal1, bluePortal1, redPortal2,
+                 bluePortal2);
 }
 
 /// One map as the rules see it.
