@@ -185,7 +185,7 @@ TEST_F(Levels, WaysOfLedgesKeepRoomOverThemAndWalkersKeepOutOfTheFirstScreen) {
         for (int above = y - 5; above < y; ++above) EXPECT_EQ(map.at("Items", x, above), 0u) << x;
       }
       if (map.at("Info", x, y) == mark::blueSnail) {
-        EXPECT_GE(x, 21) << "a walker in the first screen";
+        EXPECT_GE(x, 29) << "a walker in the first screen";
       }
     }
   }

@@ -23,8 +23,10 @@ constexpr int highestFootingInView = 8;
 constexpr int rowsOfSky = 3;
 // The camera goes no further; what lies beyond is for a fight.
 constexpr int lastFinishColumn = 271;
-// Where a level or a part begins, the player meets nothing that the joining adds.
-constexpr int firstScreenColumns = 21;
+// Where a level or a part begins, the player meets nothing that the joining adds. The widest screen, the wide
+// phone's, shows the map up to column 27 while the hero stands at the start in column 5; one more column
+// keeps a walker from turning up at its edge.
+constexpr int firstScreenColumns = 29;
 // Above a ledge, room to stand and to jump.
 constexpr int headroomOverLedges = 5;
 

@@ -1,0 +1,371 @@
+// Holds every shipped level map to the rules of a fair level: nothing that hurts where the hero starts or
+// comes back, and no jump over something deadly whose far side the player cannot see or reach.
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+
+#include "engine/world/tilemap/CCTMXMapInfo.h"
+#include "engine/world/tilemap/TileGID.h"
+#include "game/level/state/Gids.h"
+#include "game/level/state/Kinds.h"
+#include "game/level/state/SlopeTiles.h"
+#include "game/level/state/Terrain.h"
+#include "tests/support/GameTest.h"
+
+namespace tib {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The widest screen, the wide phone's, shows 692 points of the level, 25.6 tiles of 27 points.
+constexpr int widestScreenColumns = 26;
+// The level opens with the screen's left edge 3.5 tiles left of the hero, who stands over the start mark's
+// centre.
+constexpr int startFromLeftEdge = 3;
+// In the plain variant, a hero who tries a level again after reaching its checkpoint starts beside it, with
+// its centre 150 points right of the screen's left edge. Duskvale's checkpoint is the helicopter's sign: it
+// sets him down five columns left of it, and the camera settles with him 293 points right of the wide phone's
+// left edge, ten and a half columns. Either way the player has not seen that screen before he stands in it.
+constexpr int resumedFromLeftEdge = 5;
+constexpr int setDownLeftOfSign = 5;
+constexpr int settledFromLeftEdge = 10;
+// On the narrowest screen (480 points) the world moves on once the hero runs past 190 points, so he sees
+// 290 points, ten whole columns, ahead of him: the far side of a gap must lie within them as he jumps.
+constexpr int seenAhead = 10;
+// A held jump clears 8 tiles; the levels ask for at most 6 in hard levels.
+constexpr int widestGap = 6;
+
+struct Failure {
+  std::string map;
+  int column;
+  std::string what;
+};
+
+std::string tableOf(const std::vector<Failure>& failures) {
+  std::string table = fmt::format("{} faults:\n", failures.size());
+  for (const Failure& failure : failures)
+    table += fmt::format("  {:<28} column {:>3}  {}\n", failure.map, failure.column, failure.what);
+  return table;
+}
+
+std::string contentsOf(const fs::path& file) {
+  std::ifstream stream(file);
+  return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+/// The stretch of a baked map that holds a column, from the comment that lists where each begins.
+std::string stretchAt(const std::string& xml, int column) {
+  const std::regex entry(R"((\d+): ([\w-]+);)");
+  std::string found = "?";
+  const size_t open = xml.find("<!--");
+  const size_t close = xml.find("-->", open);
+  if (open == std::string::npos || close == std::string::npos) return found;
+  const std::string comment = xml.substr(open, close - open);
+  for (auto it = std::sregex_iterator(comment.begin(), comment.end(), entry); it != std::sregex_iterator();
+       ++it) {
+    if (std::stoi((*it)[1]) > column) break;
+    found = (*it)[2];
+  }
+  return found;
+}
+
+/// What an "Info" mark makes, if it is an enemy or a hazard.
+const char* enemyOrHazard(const Edition& edition, Gid info) {
+  using namespace mark;
+  if (info == specialBeetle && edition.is(1)) return "enemy";
+  if (isOneOf(info, beetle, blueSnail, redSnail, stingBeetle, wasp, treeBeetle, bird, bumbleBee, goblin,
+              spikeBeetle, jellyfish, fish, piranha, spikePlant, spider, toad, spikeToad, pufferFish,
+              highLeapingFish, leapingFish, rocket))
+    return "enemy";
+  if (isOneOf(info, fireball, secondFireball, thirdFireball, wallSaw, drippingPlant, rock, smallRock, bigRock,
+              flail))
+    return "hazard";
+  return nullptr;
+}
+
+bool isHazardTile(Gid item) {
+  return isOneOf(item, gid::floorSpikes, gid::ceilingSpikes, gid::pathSaw, gid::pathHazard);
+}
+
+bool isPlatform(Gid info) {
+  using namespace mark;
+  for (const Gid platform : {pathPlatformA, pathPlatformB, pathPlatformC}) {
+    if (info >= platform && info <= platform + 4) return true;  // The platform or a mark of its path.
+  }
+  return isOneOf(info, oneTilePlatform, fadingPlatform, sinkingPlatform, pathPlatformA, fallingPlatform,
+                 pathPlatformB, floatingWood, pathPlatformC, cannon, redPortal1, bluePortal1, redPortal2,
+                 bluePortal2);
+}
+
+/// One map as the rules see it.
+class Level {
+public:
+  Level(const CCTMXMapInfo& map, const Edition& edition) : _edition(edition) {
+    _columns = static_cast<int>(map.mapSize.width);
+    _rows = static_cast<int>(map.mapSize.height);
+    for (const Ref<CCTMXLayerInfo>& layer : map.layers) _layers[layer->name] = layer.get();
+    _terrain.useSolidTilesOf(edition);
+  }
+
+  int columns() const { return _columns; }
+  bool dusk() const { return _edition.dusk(); }
+  int rows() const { return _rows; }
+
+  Gid at(const std::string& layer, int x, int y) const {
+    const auto found = _layers.find(layer);
+    if (found == _layers.end() || x < 0 || x >= _columns || y < 0 || y >= _rows) return 0;
+    return found->second->tiles[static_cast<size_t>(y * _columns + x)] & kCCTMXGIDMask;
+  }
+
+  /// The cells that hold an "Info" mark, from the left.
+  std::vector<Cell> cellsOf(Gid info) const {
+    std::vector<Cell> found;
+    for (int x = 0; x < _columns; ++x) {
+      for (int y = 0; y < _rows; ++y) {
+        if (at("Info", x, y) == info) found.push_back({x, y});
+      }
+    }
+    return found;
+  }
+
+  bool carries(Gid item) const {
+    return _terrain.gidCollision(item) || item == gid::ledge || slopeOf(item) ||
+           (!_edition.is(1) && item >= gid::firstLateLedge && item <= gid::lastLateLedge);
+  }
+
+  /// Nothing carries in the whole column, and no water holds the hero up: he falls out of the map.
+  bool isPit(int x) const {
+    for (int y = 0; y + 1 < _rows; ++y) {
+      if (carries(at("Items", x, y)) ||
+          isOneOf(at("Waterbridge", x, y), bridge::waterSurface, bridge::waterBody))
+        return false;
+    }
+    return true;
+  }
+
+  /// A pit, or the first thing that the hero meets falling down the column kills him.
+  bool isDeadly(int x) const {
+    if (isPit(x)) return true;
+    for (int y = 0; y < _rows; ++y) {
+      if (at("Waterbridge", x, y) == bridge::deadly || at("Items", x, y) == gid::floorSpikes) return true;
+      if (carries(at("Items", x, y))) return false;
+    }
+    return false;
+  }
+
+  /// Each enemy, hazard and pit in the screen that shows the columns from `first` to `last` and the rows
+  /// around `row`, as "what (mark)".
+  std::vector<std::pair<int, std::string>> dangersIn(int first, int last, int row) const {
+    // The camera holds a hero on the ground about five rows over the screen's bottom, which never goes below
+    // the map's; a screen is 320 points, twelve rows, high.
+    const int bottom = std::min(row + 5, _rows - 1);
+    const int top = bottom - 11;
+    std::set<std::pair<int, std::string>> found;
+    for (int x = std::max(first, 0); x <= std::min(last, _columns - 1); ++x) {
+      if (isPit(x)) found.emplace(x, "pit");
+      for (int y = std::max(top, 0); y <= bottom; ++y) {
+        if (const char* what = enemyOrHazard(_edition, at("Info", x, y)))
+          found.emplace(x, fmt::format("{} (Info {})", what, at("Info", x, y)));
+        if (isHazardTile(at("Items", x, y)))
+          found.emplace(x, fmt::format("hazard (Items {})", at("Items", x, y)));
+        if (at("Waterbridge", x, y) == bridge::deadly) found.emplace(x, "deadly liquid");
+      }
+    }
+    return {found.begin(), found.end()};
+  }
+
+  /// Whether something over the gap or just before it carries the hero across: then it is not one jump.
+  bool bridged(int first, int last) const {
+    for (int x = std::max(first - 3, 0); x <= last; ++x) {
+      for (int y = 0; y < _rows; ++y) {
+        const Gid bridge = at("Waterbridge", x, y);
+        if (isPlatform(at("Info", x, y)) || isOneOf(at("Items", x, y), gid::ropePoint, gid::vanishingBlock) ||
+            (bridge >= bridge::smallestRadius && bridge <= bridge::largestRadius) ||
+            std::ranges::count(bridge::swayingPlanks, bridge) > 0)
+          return true;
+      }
+    }
+    return false;
+  }
+
+private:
+  Edition _edition;
+  int _columns = 0;
+  int _rows = 0;
+  std::map<std::string, const CCTMXLayerInfo*> _layers;
+  Terrain _terrain;
+};
+
+Edition editionNamed(std::string_view name) {
+  if (name == "duskvale") return {3, true};
+  return {name[0] - '0', false};
+}
+
+/// Every level map of an edition at one scale: levels, bonus levels, tutorials, daily parts, duskvale's
+/// parts.
+std::vector<fs::path> levelMaps(std::string_view edition) {
+  std::map<std::string, fs::path> maps;
+  for (const std::string& folder : {std::string("common"), fmt::format("edition-{}", edition)}) {
+    for (const fs::path& file : fs::directory_iterator(fs::path(TIB_RESOURCE_DIR) / folder)) {
+      const std::string name = file.filename();
+      if (file.extension() == ".tmx" && !name.ends_with("-hd.tmx") && !name.starts_with("WorldMap"))
+        maps[name] = file;
+    }
+  }
+  std::vector<fs::path> files;
+  for (const auto& [name, file] : maps) files.push_back(file);
+  return files;
+}
+
+using Fail = std::function<void(int column, std::string what)>;
+using Rule = void (*)(const Level&, const Fail&);
+
+void checkFirstScreen(const Level& level, const Fail& fail) {
+  const std::vector<Cell> starts = level.cellsOf(mark::start);
+  if (starts.empty()) return;  // A middle or last daily part: the run began in another map.
+  const Cell start = starts.front();
+  const int left = start.x - startFromLeftEdge;
+  for (const auto& [x, what] : level.dangersIn(left, left + widestScreenColumns - 1, start.y))
+    fail(x, fmt::format("{}, {} columns from the start", what, x - start.x));
+}
+
+void checkCheckpoints(const Level& level, const Fail& fail) {
+  const int fromLeftEdge = level.dusk() ? setDownLeftOfSign + settledFromLeftEdge : resumedFromLeftEdge;
+  for (const Cell checkpoint : level.cellsOf(mark::checkpoint)) {
+    const int left = checkpoint.x - fromLeftEdge;
+    for (const auto& [x, what] : level.dangersIn(left, left + widestScreenColumns - 1, checkpoint.y))
+      fail(x, fmt::format("{}, {} columns from the checkpoint at {}", what, x - checkpoint.x, checkpoint.x));
+  }
+}
+
+void checkGaps(const Level& level, const Fail& fail) {
+  for (int x = 1; x < level.columns(); ++x) {
+    if (!level.isDeadly(x)) continue;
+    int last = x;
+    while (last + 1 < level.columns() && level.isDeadly(last + 1)) ++last;
+    const int width = last - x + 1;
+    // A gap that runs out of the map is the boss arena's edge or the map's end, not a jump.
+    if (last + 1 < level.columns() && !level.bridged(x, last)) {
+      if (last + 1 - (x - 1) > seenAhead)
+        fail(x, fmt::format("a gap of {} whose far side is off the screen at the take-off", width));
+      else if (width > widestGap)
+        fail(x, fmt::format("a gap of {}, wider than a jump", width));
+    }
+    x = last;
+  }
+}
+
+/// The columns at which a rule fails on a map.
+std::vector<int> failingColumns(Rule rule, const Level& level) {
+  std::vector<int> columns;
+  rule(level, [&](int column, const std::string&) { columns.push_back(column); });
+  return columns;
+}
+
+class Fairness : public GameTest {
+protected:
+  /// Applies a rule to every map of every edition and fails once, with the table of what it found.
+  void holdEveryMapTo(Rule rule) {
+    launchBlank();
+    std::vector<Failure> failures;
+    size_t count = 0;
+    for (const std::string_view edition : everyEdition) {
+      for (const fs::path& file : levelMaps(edition)) {
+        act([&] {
+          const std::string xml = contentsOf(file);
+          const CCTMXMapInfo* map = CCTMXMapInfo::formatWithXML(xml, file.parent_path().string());
+          ASSERT_TRUE(map) << file;
+          ++count;
+          const std::string name = fmt::format("{}/{}", edition, file.stem().string());
+          rule(Level(*map, editionNamed(edition)), [&](int column, const std::string& what) {
+            failures.push_back({name, column, fmt::format("{} in {}", what, stretchAt(xml, column))});
+          });
+        });
+      }
+    }
+    EXPECT_GT(count, 900U);
+    EXPECT_THAT(failures, testing::IsEmpty()) << tableOf(failures);
+  }
+};
+
+void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.map << ":" << failure.column; }
+
+/// Ninety columns of ground three rows thick, with the hero's start in column 5.
+class SmallMap {
+public:
+  SmallMap() : _map(allocate<CCTMXMapInfo>()) {
+    _map->mapSize = {columns, rows};
+    for (const char* name : {"Items", "Info", "Waterbridge"}) {
+      Ref<CCTMXLayerInfo> layer = allocate<CCTMXLayerInfo>();
+      layer->name = name;
+      layer->layerSize = _map->mapSize;
+      layer->tiles.assign(columns * rows, 0);
+      _map->layers.push_back(layer);
+    }
+    for (int x = 0; x < columns; ++x) {
+      for (int y = rows - 3; y < rows; ++y) set("Items", x, y, gid::plainTop);
+    }
+    set("Info", 5, rows - 4, mark::start);
+  }
+
+  SmallMap& set(std::string_view layer, int x, int y, Gid gid) {
+    for (const Ref<CCTMXLayerInfo>& each : _map->layers) {
+      if (each->name == layer) each->tiles[static_cast<size_t>(y * columns + x)] = gid;
+    }
+    return *this;
+  }
+  SmallMap& pit(int first, int last) {
+    for (int x = first; x <= last; ++x) {
+      for (int y = rows - 3; y < rows; ++y) set("Items", x, y, 0);
+    }
+    return *this;
+  }
+  SmallMap& standing(int x, Gid info) { return set("Info", x, rows - 4, info); }
+
+  Level in(std::string_view edition) const { return Level(*_map, editionNamed(edition)); }
+
+  static constexpr int columns = 90;
+  static constexpr int rows = 18;
+
+private:
+  Ref<CCTMXMapInfo> _map;
+};
+
+TEST(FairnessRules, FindWhatLiesInTheFirstScreenAtCheckpointsAndInGaps) {
+  SmallMap map;
+  map.pit(8, 9).standing(20, mark::beetle).standing(28, mark::redSnail);  // 28: just off the widest screen.
+  map.standing(33, mark::checkpoint)
+      .standing(31, mark::wasp)
+      .standing(40, mark::toad)
+      .standing(48, mark::fish);
+  map.set("Items", 12, 2, gid::floorSpikes);                   // Above the screen that the start shows.
+  map.pit(55, 57).set("Info", 56, 10, mark::fallingPlatform);  // A platform carries the hero across.
+  map.pit(70, 76);                                             // Seen whole, but wider than a jump.
+  map.pit(82, 83).set("Waterbridge", 84, SmallMap::rows - 3, bridge::deadly).pit(85, 85);
+  map.set("Items", 84, SmallMap::rows - 3, 0);
+
+  EXPECT_THAT(failingColumns(checkFirstScreen, map.in("1")), testing::ElementsAre(8, 9, 20));
+  // Duskvale's helicopter sets the hero down left of its sign, and the camera shows more behind him.
+  EXPECT_THAT(failingColumns(checkCheckpoints, map.in("1")), testing::ElementsAre(28, 31, 40, 48));
+  EXPECT_THAT(failingColumns(checkCheckpoints, map.in("duskvale")), testing::ElementsAre(20, 28, 31, 40));
+  EXPECT_THAT(failingColumns(checkGaps, map.in("2")), testing::ElementsAre(70));
+
+  // Lava between pits joins them into one gap, too wide to see across.
+  map.pit(78, 81).pit(86, 87);
+  std::vector<std::string> gaps;
+  checkGaps(map.in("2"),
+            [&](int column, const std::string& what) { gaps.push_back(fmt::format("{} {}", column, what)); });
+  EXPECT_THAT(gaps, testing::ElementsAre("70 a gap of 7, wider than a jump",
+                                         "78 a gap of 10 whose far side is off the screen at the take-off"));
+}
+
+TEST_F(Fairness, NoEnemyHazardOrPitInTheFirstScreen) { holdEveryMapTo(checkFirstScreen); }
+
+TEST_F(Fairness, NoEnemyHazardOrPitInTheScreenOfACheckpoint) { holdEveryMapTo(checkCheckpoints); }
+
+TEST_F(Fairness, EveryDeadlyGapIsSeenWholeAndWithinAJump) { holdEveryMapTo(checkGaps); }
+
+}  // namespace
+}  // namespace tib
