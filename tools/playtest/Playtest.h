@@ -60,6 +60,7 @@ public:
   [[noreturn]] static void fail(std::string reason);
   void print(std::string line);
   WindowlessHost& host() { return *_host; }
+  const PlaytestOptions& options() const { return _options; }
   /// Apart from the game's own source, so that drawing from it changes nothing in the game.
   Random& random() { return _random; }
   FrameStats takeStats() { return std::exchange(_stats, {}); }

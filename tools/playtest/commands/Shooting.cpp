@@ -3,10 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "engine/core/director/CCDirector.h"
 #include "engine/core/math/MatrixStack.h"
+#include "engine/world/tilemap/CCTMXLayer.h"
 #include "engine/world/tilemap/CCTMXTiledMap.h"
+#include "game/common/Edition.h"
+#include "game/common/Nodes.h"
+#include "game/level/setup/Sheets.h"
+#include "game/level/state/Gids.h"
 #include "game/shell/EngineSetup.h"
 #include "platform/host/GL.h"
 #include "platform/storage/Files.h"
@@ -63,13 +70,77 @@ private:
   GLuint _renderbuffer = 0;
 };
 
-Image pictureOfMap(const std::string& name) {
+/// How the level shows a block that it draws as a sprite of its own, where the tile set has no picture.
+struct BlockPicture {
+  std::string frame;
+  std::string stroke;  ///< Drawn under the block, when not empty.
+  Point anchor = {0.5, 0.5};
+  bool isStone = false;
+};
+
+std::optional<BlockPicture> blockPicture(Edition edition, Gid item) {
+  const bool dusk = edition.dusk();
+  if (item == gid::itemBlock)
+    return BlockPicture{"Item_block_normal_01.png", {}, dusk ? Point(0.5, 0.375) : Point(0.5, 0.5), false};
+  if (item == gid::randomBlock)
+    return BlockPicture{
+        edition.picture("Item_block_Random_01"), {}, dusk ? Point(0.5, 0.375) : Point(0.5, 0.5), false};
+  // Stones take one of several pictures by chance; the first is the one every look has.
+  if (item == gid::stone) return BlockPicture{"stone_normal01_01.png", {}, {0.5, 0.5}, true};
+  if (item == gid::damagedStone)
+    return BlockPicture{"stone_normal_damaged_01.png", {}, dusk ? Point(0.5, 0.65) : Point(0.5, 0.5), true};
+  if (item == gid::vanishingBlock && dusk)
+    return BlockPicture{"Disappearing_Tile_Texture.png", "Disappearing_Tile_Stroke.png", {0.5, 0.65}, true};
+  return std::nullopt;
+}
+
+/// Puts in the blocks that a level places as sprites when it starts, over the cells of the layer "Items".
+void addBlocks(CCTMXTiledMap& map, Edition edition) {
+  CCTMXLayer* items = map.layerNamed("Items");
+  if (!items) return;
+  const CCTMXLayer* info = map.layerNamed("Info");
+  loadObjectSheets(edition);
+  const Size cells = items->layerSize();
+  // In points; the map's own tile size is in the pixels of its file.
+  const Size tile(map.contentSize().width / cells.width, map.contentSize().height / cells.height);
+  for (int x = 0; x < cells.width; ++x) {
+    for (int y = 0; y < cells.height; ++y) {
+      const Point cell(x, y);
+      const Gid item = items->tileGIDAt(cell);
+      const Gid mark = info ? info->tileGIDAt(cell) : 0;
+      // A colour block starts hidden, shown by the tile of its colour until its switch is pressed.
+      if (item == gid::itemBlock && edition.dusk() && mark >= mark::firstColour && mark <= mark::lastColour) {
+        items->setTileGID(gid::firstHiddenBlock + (mark - mark::firstColour), cell);
+        continue;
+      }
+      const std::optional<BlockPicture> picture = blockPicture(edition, item);
+      if (!picture) continue;
+      const Point centre((x + 0.5) * tile.width,
+                         (cells.height - y - 0.5 + (picture->isStone ? 0.15 : 0)) * tile.height);
+      CCSprite* block = place(map, frameSprite(picture->frame), centre, 1 << 20);
+      block->setAnchorPoint(picture->anchor);
+      if (!picture->stroke.empty())
+        place(*block, frameSprite(picture->stroke), block->contentSize().centre(), -1);
+    }
+  }
+}
+
+/// The save holds the edition only once the game has launched.
+Edition editionOf(const Playtest& playtest) {
+  if (playtest.isLaunched()) return Edition::current();
+  const std::string& name = playtest.options().edition;
+  if (name == "duskvale") return {3, true};
+  return {name == "2" ? 2 : name == "3" ? 3 : 1, false};
+}
+
+Image pictureOfMap(const std::string& name, Edition edition) {
   // The engine never looks in the working directory.
   const std::string file = fileExists(name) ? std::filesystem::absolute(name).string() : name;
   CCTMXTiledMap* map = CCTMXTiledMap::tiledMapWithTMXFile(file);
   const Size pixels = map ? map->contentSize() * ccContentScaleFactor : Size();
   if (pixels.width < 1 || pixels.height < 1) Playtest::fail(name + " is no map with a visible layer");
   if (pixels.width * pixels.height > mostPixels) Playtest::fail(name + " is too large for one picture");
+  addBlocks(*map, edition);
 
   Image image =
       Image::blank(static_cast<int>(std::lround(pixels.width)), static_cast<int>(std::lround(pixels.height)));
@@ -104,7 +175,7 @@ void mapshot(Playtest& playtest, const Arguments& arguments) {
     const ReleasePool pool;
     if (needsEngine && !setUpEngine(Device::current().screenBounds(), true)) Playtest::fail("there is no GL");
     if (needsEngine) CCDirector::sharedDirector()->view()->layoutIfNeeded();
-    picture = pictureOfMap(arguments.text(0));
+    picture = pictureOfMap(arguments.text(0), editionOf(playtest));
     reportGLError("mapshot");
   }
   if (needsEngine) CCDirector::releaseSharedDirector();
