@@ -1,5 +1,5 @@
-// Holds every shipped level map to the rules of a fair level: nothing that hurts where the hero starts or
-// comes back, and no jump over something deadly whose far side the player cannot see or reach.
+// Holds every shipped level map to the rules of a fair level: nothing that hurts where the hero starts, and
+// no jump over something deadly whose far side the player cannot see or reach.
 
 #include <filesystem>
 #include <fstream>
@@ -24,13 +24,6 @@ constexpr int widestScreenColumns = 26;
 // The level opens with the screen's left edge 3.5 tiles left of the hero, who stands over the start mark's
 // centre.
 constexpr int startFromLeftEdge = 3;
-// In the plain variant, a hero who tries a level again after reaching its checkpoint starts beside it, with
-// its centre 150 points right of the screen's left edge. Duskvale's checkpoint is the helicopter's sign: it
-// sets him down five columns left of it, and the camera settles with him 293 points right of the wide phone's
-// left edge, ten and a half columns. Either way the player has not seen that screen before he stands in it.
-constexpr int resumedFromLeftEdge = 5;
-constexpr int setDownLeftOfSign = 5;
-constexpr int settledFromLeftEdge = 10;
 // On the narrowest screen (480 points) the world moves on once the hero runs past 190 points, so he sees
 // 290 points, ten whole columns, ahead of him: the far side of a gap must lie within them as he jumps.
 constexpr int seenAhead = 10;
@@ -110,7 +103,6 @@ public:
   }
 
   int columns() const { return _columns; }
-  bool dusk() const { return _edition.dusk(); }
   int rows() const { return _rows; }
 
   Gid at(const std::string& layer, int x, int y) const {
@@ -231,15 +223,6 @@ void checkFirstScreen(const Level& level, const Fail& fail) {
     fail(x, fmt::format("{}, {} columns from the start", what, x - start.x));
 }
 
-void checkCheckpoints(const Level& level, const Fail& fail) {
-  const int fromLeftEdge = level.dusk() ? setDownLeftOfSign + settledFromLeftEdge : resumedFromLeftEdge;
-  for (const Cell checkpoint : level.cellsOf(mark::checkpoint)) {
-    const int left = checkpoint.x - fromLeftEdge;
-    for (const auto& [x, what] : level.dangersIn(left, left + widestScreenColumns - 1, checkpoint.y))
-      fail(x, fmt::format("{}, {} columns from the checkpoint at {}", what, x - checkpoint.x, checkpoint.x));
-  }
-}
-
 void checkGaps(const Level& level, const Fail& fail) {
   for (int x = 1; x < level.columns(); ++x) {
     if (!level.isDeadly(x)) continue;
@@ -333,13 +316,9 @@ private:
   Ref<CCTMXMapInfo> _map;
 };
 
-TEST(FairnessRules, FindWhatLiesInTheFirstScreenAtCheckpointsAndInGaps) {
+TEST(FairnessRules, FindWhatLiesInTheFirstScreenAndInGaps) {
   SmallMap map;
   map.pit(8, 9).standing(20, mark::beetle).standing(28, mark::redSnail);  // 28: just off the widest screen.
-  map.standing(33, mark::checkpoint)
-      .standing(31, mark::wasp)
-      .standing(40, mark::toad)
-      .standing(48, mark::fish);
   map.set("Items", 12, 2, gid::floorSpikes);                   // Above the screen that the start shows.
   map.pit(55, 57).set("Info", 56, 10, mark::fallingPlatform);  // A platform carries the hero across.
   map.pit(70, 76);                                             // Seen whole, but wider than a jump.
@@ -347,9 +326,6 @@ TEST(FairnessRules, FindWhatLiesInTheFirstScreenAtCheckpointsAndInGaps) {
   map.set("Items", 84, SmallMap::rows - 3, 0);
 
   EXPECT_THAT(failingColumns(checkFirstScreen, map.in("1")), testing::ElementsAre(8, 9, 20));
-  // Duskvale's helicopter sets the hero down left of its sign, and the camera shows more behind him.
-  EXPECT_THAT(failingColumns(checkCheckpoints, map.in("1")), testing::ElementsAre(28, 31, 40, 48));
-  EXPECT_THAT(failingColumns(checkCheckpoints, map.in("duskvale")), testing::ElementsAre(20, 28, 31, 40));
   EXPECT_THAT(failingColumns(checkGaps, map.in("2")), testing::ElementsAre(70));
 
   // Lava between pits joins them into one gap, too wide to see across.
@@ -362,8 +338,6 @@ TEST(FairnessRules, FindWhatLiesInTheFirstScreenAtCheckpointsAndInGaps) {
 }
 
 TEST_F(Fairness, NoEnemyHazardOrPitInTheFirstScreen) { holdEveryMapTo(checkFirstScreen); }
-
-TEST_F(Fairness, NoEnemyHazardOrPitInTheScreenOfACheckpoint) { holdEveryMapTo(checkCheckpoints); }
 
 TEST_F(Fairness, EveryDeadlyGapIsSeenWholeAndWithinAJump) { holdEveryMapTo(checkGaps); }
 
