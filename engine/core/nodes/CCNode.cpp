@@ -4,8 +4,11 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "engine/core/containers/CCArray.h"
 #include "engine/core/director/CCDirector.h"
+#include "engine/core/touch/CCTouchDispatcher.h"
 #include "platform/base/Numbers.h"
 
 namespace tib {
@@ -194,6 +197,18 @@ void CCNode::onExit() {
   pauseSchedulerAndActions();
   _isRunning = false;
   forEachChild(*this, &CCNode::onExit);
+}
+
+// A button hidden under a finger is let go of at once: shown again before the finger lifts, it would
+// otherwise still act on the lift, though its owner may have moved on.
+void CCNode::setVisible(bool visible) {
+  if (!std::exchange(_visible, visible) || visible || !_isRunning) return;
+  CCTouchDispatcher* dispatcher = CCDirector::sharedDirector()->touchDispatcher();
+  if (!dispatcher) return;
+  dispatcher->withdrawClaims([hidden = Ref<CCNode>(this)](const Object& delegate) {
+    const auto* holder = dynamic_cast<const CCNode*>(&delegate);
+    return holder && holder->holdsPressUnder(*hidden);
+  });
 }
 
 void CCNode::cleanup() {

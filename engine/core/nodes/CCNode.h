@@ -63,7 +63,11 @@ public:
   Size contentSizeNeu() const;
   virtual void setContentSize(Size size);
   bool visible() const { return _visible; }
-  virtual void setVisible(bool visible) { _visible = visible; }
+  /// Hiding a running node withdraws the touches of the delegates that hold a press under it
+  /// (`holdsPressUnder`), even if it is shown again before they end.
+  virtual void setVisible(bool visible);
+  /// Whether a press that this node, as a touch delegate, is holding lies on or under `node`.
+  virtual bool holdsPressUnder(const CCNode& /*node*/) const { return false; }
 
   /// In the parent's space.
   Rect boundingBox() const;

@@ -81,6 +81,15 @@ CCMenuItem* CCMenu::itemForTouch(const Touch* touch) const {
   return nullptr;
 }
 
+bool CCMenu::holdsPressUnder(const CCNode& node) const {
+  if (_state != State::tracking) return false;
+  const CCNode* pressed = _selectedItem ? _selectedItem.get() : static_cast<const CCNode*>(this);
+  for (const CCNode* inside = pressed; inside; inside = inside->parent()) {
+    if (inside == &node) return true;
+  }
+  return false;
+}
+
 // A finger that was down when touches were switched off never ends for this menu.
 void CCMenu::registerWithTouchDispatcher() {
   if (_selectedItem) _selectedItem->unselected();

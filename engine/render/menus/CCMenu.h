@@ -11,8 +11,9 @@ inline constexpr int64_t kCCMenuHandlerPriority = -128;
 
 /// A layer of buttons. It claims a touch that begins on one, shows the press, and activates the button on
 /// which the touch ends, unless the button or the menu can no longer take touches by then; where buttons
-/// overlap, the first child wins. It passes its touches on to the live
-/// `ScrollingScreen`, and while there is one, a drag cancels the press. It starts at the window's centre.
+/// overlap, the first child wins. Hiding the pressed button, the menu or an ancestor lets go of the press
+/// at once, as a cancelled touch does. It passes its touches on to the live `ScrollingScreen`, and while
+/// there is one, a drag cancels the press. It starts at the window's centre.
 class CCMenu : public CCLayerRGBA {
 public:
   static CCMenu* node() { return create<CCMenu>(); }
@@ -35,6 +36,8 @@ public:
   /// Enabled, and neither hidden nor below a hidden node.
   bool acceptsTouches() const;
   CCMenuItem* itemForTouch(const Touch* touch) const;
+  /// While it tracks a finger: whether `node` is the selected item, the menu or one of its ancestors.
+  bool holdsPressUnder(const CCNode& node) const override;
 
   void registerWithTouchDispatcher() override;
   bool ccTouchBegan(Touch* touch, const TouchEvent& event) override;

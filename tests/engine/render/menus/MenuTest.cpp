@@ -235,7 +235,9 @@ TEST_F(MenuTest, AHeldButtonThatAnotherFingerHidesOrCoversDoesNothing) {
     const bool isLetGo = !a->isSelected();
     touchUp();
     EXPECT_EQ(std::exchange(activated, {}), activates ? Calls({"other", "a"}) : Calls({"other"})) << change;
-    EXPECT_EQ(isLetGo, std::string_view(change) == "a dialog opens") << change;
+    EXPECT_EQ(isLetGo, std::string_view(change).find("hidden") != std::string_view::npos ||
+                           std::string_view(change) == "a dialog opens")
+        << change;
     for (CCNode* node : {static_cast<CCNode*>(a), static_cast<CCNode*>(menu), holder}) node->setVisible(true);
     menu->setEnabled(true);
     a->setIsEnabled(true);
@@ -243,6 +245,63 @@ TEST_F(MenuTest, AHeldButtonThatAnotherFingerHidesOrCoversDoesNothing) {
     dialog->removeFromParent();
   }
   // Every finger that the map was told of came back to it, once.
+  EXPECT_EQ(std::ranges::count(map.calls, "finger"), std::ranges::count(map.calls, "ended"));
+}
+
+// Shown again before the finger lifts, a button that was hidden under it still does nothing.
+TEST_F(MenuTest, AHeldButtonHiddenAndShownAgainDoesNothing) {
+  live = &map;
+  CCNode* holder = CCNode::node();
+  menu->removeFromParentAndCleanup(false);
+  holder->addChild(menu);
+  add(holder);
+  CCMenuItem* other = button("other", nowhere);
+  CCMenu* otherMenu = add(CCMenu::menuWithItems({other}), 1);
+  otherMenu->setPosition({0, 0});
+
+  const auto blink = [](CCNode* node) {
+    return [node] {
+      node->setVisible(false);
+      node->setVisible(true);
+    };
+  };
+  const struct {
+    const char* hidden;
+    std::function<void()> blink;
+    bool activates;
+  } cases[] = {
+      {"nothing", [] {}, true},
+      {"the other button", blink(other), true},
+      {"the button", blink(a), false},
+      {"the menu", blink(menu), false},
+      {"its parent", blink(holder), false},
+  };
+  for (const auto& [hidden, body, activates] : cases) {
+    // By another finger, whose own touch is still being served.
+    other->setBlock([&] {
+      activated.push_back("other");
+      body();
+    });
+    touchDown(first);
+    touchDown(nowhere, 1);
+    touchUp(1);
+    const bool isLetGo = !a->isSelected();
+    touchMove(first + Point{1, 0});
+    touchUp();
+    EXPECT_EQ(std::exchange(activated, {}), activates ? Calls({"other", "a"}) : Calls({"other"})) << hidden;
+    EXPECT_EQ(isLetGo, !activates) << hidden;
+
+    // Between touches, by the game's own doing.
+    touchDown(first);
+    body();
+    EXPECT_EQ(a->isSelected(), activates) << hidden;
+    touchUp();
+    EXPECT_EQ(std::exchange(activated, {}), activates ? Calls({"a"}) : Calls()) << hidden;
+
+    // The menu takes the next press as ever.
+    tap(first);
+    EXPECT_THAT(std::exchange(activated, {}), ElementsAre("a")) << hidden;
+  }
   EXPECT_EQ(std::ranges::count(map.calls, "finger"), std::ranges::count(map.calls, "ended"));
 }
 
