@@ -2,7 +2,6 @@
 // no jump over something deadly whose far side the player cannot see or reach.
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
 
@@ -12,6 +11,7 @@
 #include "game/level/state/Kinds.h"
 #include "game/level/state/SlopeTiles.h"
 #include "game/level/state/Terrain.h"
+#include "tests/resources/LevelMaps.h"
 #include "tests/support/GameTest.h"
 
 namespace tib {
@@ -41,11 +41,6 @@ std::string tableOf(const std::vector<Failure>& failures) {
   for (const Failure& failure : failures)
     table += fmt::format("  {:<28} column {:>3}  {}\n", failure.map, failure.column, failure.what);
   return table;
-}
-
-std::string contentsOf(const fs::path& file) {
-  std::ifstream stream(file);
-  return {std::istreambuf_iterator<char>(stream), {}};
 }
 
 /// The stretch of a baked map that holds a column, from the comment that lists where each begins.
@@ -193,22 +188,6 @@ private:
 Edition editionNamed(std::string_view name) {
   if (name == "duskvale") return {3, true};
   return {name[0] - '0', false};
-}
-
-/// Every level map of an edition at one scale: levels, bonus levels, tutorials, daily parts, duskvale's
-/// parts.
-std::vector<fs::path> levelMaps(std::string_view edition) {
-  std::map<std::string, fs::path> maps;
-  for (const std::string& folder : {std::string("common"), fmt::format("edition-{}", edition)}) {
-    for (const fs::path& file : fs::directory_iterator(fs::path(TIB_RESOURCE_DIR) / folder)) {
-      const std::string name = file.filename();
-      if (file.extension() == ".tmx" && !name.ends_with("-hd.tmx") && !name.starts_with("WorldMap"))
-        maps[name] = file;
-    }
-  }
-  std::vector<fs::path> files;
-  for (const auto& [name, file] : maps) files.push_back(file);
-  return files;
 }
 
 using Fail = std::function<void(int column, std::string what)>;

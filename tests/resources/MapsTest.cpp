@@ -1,12 +1,12 @@
 // Holds the baked level maps against the tile sets that draw them.
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 
 #include "engine/world/tilemap/CCTMXMapInfo.h"
 #include "engine/world/tilemap/TileGID.h"
 #include "game/level/build/Steps.h"
+#include "tests/resources/LevelMaps.h"
 #include "tests/support/GameTest.h"
 #include "tools/bake/Toml.h"
 
@@ -27,26 +27,6 @@ std::set<Gid> gidsWithMarkPictures() {
     }
   }
   return gids;
-}
-
-/// Every level map that an edition can load, daily parts and bonus levels among them, at one scale.
-std::vector<fs::path> levelMaps(std::string_view edition) {
-  std::map<std::string, fs::path> maps;
-  for (const std::string& folder : {std::string("common"), fmt::format("edition-{}", edition)}) {
-    for (const fs::path& file : fs::directory_iterator(fs::path(TIB_RESOURCE_DIR) / folder)) {
-      const std::string name = file.filename();
-      if (file.extension() == ".tmx" && !name.ends_with("-hd.tmx") && !name.starts_with("WorldMap"))
-        maps[name] = file;
-    }
-  }
-  std::vector<fs::path> files;
-  for (const auto& [name, file] : maps) files.push_back(file);
-  return files;
-}
-
-std::string contentsOf(const fs::path& file) {
-  std::ifstream stream(file);
-  return {std::istreambuf_iterator<char>(stream), {}};
 }
 
 /// Which gid the game draws from a cell of a layer, if any: "Info" is hidden, and the "Bonus" layer gives

@@ -196,16 +196,40 @@ TEST_F(MenuTest, AMenuThatLeavesInMidTouchWorksWhenItReturns) {
   EXPECT_THAT(activated, ElementsAre("a"));
 }
 
+/// The menu sits in a holder of its own, and a second finger has a button of its own, "other", in a menu
+/// over it.
+class HeldMenuTest : public MenuTest {
+protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    live = &map;
+    holder = CCNode::node();
+    menu->removeFromParentAndCleanup(false);
+    holder->addChild(menu);
+    add(holder);
+    other = button("other", nowhere);
+    add(CCMenu::menuWithItems({other}), 1)->setPosition({0, 0});
+  }
+
+  /// Holds "a" while the second finger presses "other", whose action is recorded and then runs `action`;
+  /// says whether the menu had let go of "a" once the second finger lifted. The first finger stays down.
+  bool holdWhileTheOtherFingerPresses(const std::function<void()>& action) {
+    other->setBlock([this, action] {
+      activated.push_back("other");
+      action();
+    });
+    touchDown(first);
+    touchDown(nowhere, 1);
+    touchUp(1);
+    return !a->isSelected();
+  }
+
+  CCNode* holder = nullptr;
+  CCMenuItem* other = nullptr;
+};
+
 // A second finger on a menu of its own hides, disables or covers what the first one holds.
-TEST_F(MenuTest, AHeldButtonThatAnotherFingerHidesOrCoversDoesNothing) {
-  live = &map;
-  CCNode* holder = CCNode::node();
-  menu->removeFromParentAndCleanup(false);
-  holder->addChild(menu);
-  add(holder);
-  CCMenuItem* other = button("other", nowhere);
-  CCMenu* otherMenu = add(CCMenu::menuWithItems({other}), 1);
-  otherMenu->setPosition({0, 0});
+TEST_F(HeldMenuTest, AHeldButtonThatAnotherFingerHidesOrCoversDoesNothing) {
   CCLayer* plain = CCLayer::node();
   CCLayer* dialog = CCLayer::node();
   dialog->setModal(true);
@@ -225,14 +249,7 @@ TEST_F(MenuTest, AHeldButtonThatAnotherFingerHidesOrCoversDoesNothing) {
       {"a dialog opens", [&] { add(dialog, -5); }, false},
   };
   for (const auto& [change, body, activates] : cases) {
-    other->setBlock([&] {
-      activated.push_back("other");
-      body();
-    });
-    touchDown(first);
-    touchDown(nowhere, 1);
-    touchUp(1);
-    const bool isLetGo = !a->isSelected();
+    const bool isLetGo = holdWhileTheOtherFingerPresses(body);
     touchUp();
     EXPECT_EQ(std::exchange(activated, {}), activates ? Calls({"other", "a"}) : Calls({"other"})) << change;
     EXPECT_EQ(isLetGo, std::string_view(change).find("hidden") != std::string_view::npos ||
@@ -249,16 +266,7 @@ TEST_F(MenuTest, AHeldButtonThatAnotherFingerHidesOrCoversDoesNothing) {
 }
 
 // Shown again before the finger lifts, a button that was hidden under it still does nothing.
-TEST_F(MenuTest, AHeldButtonHiddenAndShownAgainDoesNothing) {
-  live = &map;
-  CCNode* holder = CCNode::node();
-  menu->removeFromParentAndCleanup(false);
-  holder->addChild(menu);
-  add(holder);
-  CCMenuItem* other = button("other", nowhere);
-  CCMenu* otherMenu = add(CCMenu::menuWithItems({other}), 1);
-  otherMenu->setPosition({0, 0});
-
+TEST_F(HeldMenuTest, AHeldButtonHiddenAndShownAgainDoesNothing) {
   const auto blink = [](CCNode* node) {
     return [node] {
       node->setVisible(false);
@@ -278,14 +286,7 @@ TEST_F(MenuTest, AHeldButtonHiddenAndShownAgainDoesNothing) {
   };
   for (const auto& [hidden, body, activates] : cases) {
     // By another finger, whose own touch is still being served.
-    other->setBlock([&] {
-      activated.push_back("other");
-      body();
-    });
-    touchDown(first);
-    touchDown(nowhere, 1);
-    touchUp(1);
-    const bool isLetGo = !a->isSelected();
+    const bool isLetGo = holdWhileTheOtherFingerPresses(body);
     touchMove(first + Point{1, 0});
     touchUp();
     EXPECT_EQ(std::exchange(activated, {}), activates ? Calls({"other", "a"}) : Calls({"other"})) << hidden;

@@ -1,11 +1,20 @@
 #include "engine/render/sprites/CCSpriteFrameCache.h"
 #include "engine/render/textures/CCTexture2D.h"
 #include "game/common/Boosts.h"
+#include "game/gui/Gui.h"
 #include "game/level/rules/Hit.h"
+#include "platform/base/Exception.h"
 #include "tests/game/level/hero/HeroTest.h"
 
 namespace tib {
 namespace {
+
+/// A boss level of each edition that has them, and the column at which the hero stands in its arena.
+const struct BossLevel {
+  const char* edition;
+  int number;
+  double arenaColumn;
+} bossLevels[] = {{"2", 8, 273.5}, {"3", 20, 284.4}, {"duskvale", 20, 284.4}};
 
 class Rules : public HeroTest {
 protected:
@@ -13,6 +22,20 @@ protected:
     bool tookEffect = false;
     act([&] { tookEffect = (gameEngine::sharedInstance()->*activate)(); });
     return tookEffect;
+  }
+
+  /// A short run to the rainbow, in a level of that number.
+  void startRunTo(const char* edition, int number) {
+    use(edition);
+    start(onFloor({".    @                        F"}, 350), {.number = number});
+  }
+
+  /// The fight has begun, with the hero in the arena and the level not won.
+  void expectTheFightAt(double arenaColumn) {
+    framesUntil([] { return key::bossFight.asBool(); });
+    wait(2);
+    EXPECT_FALSE(level().outcome.Gewonnen_);
+    EXPECT_NEAR(heroOnMap().x / tile, arenaColumn, 0.1);
   }
 };
 
@@ -101,25 +124,38 @@ TEST_F(Rules, ADailyWinStoresItsGainsOnceHoweverOftenItSaves) {
 }
 
 TEST_F(Rules, ABossLevelsRainbowLeadsIntoTheArena) {
-  const struct {
-    const char* edition;
-    int number;
-    double column;
-  } arenas[] = {{"2", 8, 273.5}, {"3", 20, 284.4}, {"duskvale", 20, 284.4}};
-  for (const auto& [edition, number, column] : arenas) {
+  for (const auto& [edition, number, arenaColumn] : bossLevels) {
     SCOPED_TRACE(edition);
-    use(edition);
-    start(onFloor({".    @                        F"}, 350), {.number = number});
+    startRunTo(edition, number);
     hold(Control::right);
     framesUntil([] { return level().outcome.bossFight; });
     release(Control::right);
-    framesUntil([] { return key::bossFight.asBool(); });
-    wait(2);
-    EXPECT_FALSE(level().outcome.Gewonnen_);
-    EXPECT_NEAR(heroOnMap().x / tile, column, 0.1);
+    expectTheFightAt(arenaColumn);
     EXPECT_NEAR(heroOnMap().y, floorY, 0.01);
     holdFor(Control::jump, 1);
     EXPECT_TRUE(hero().isJumping);
+  }
+}
+
+// The driver's way into a boss fight, which the screen tours take to show the fight and its bar.
+TEST_F(Rules, TheArenaCommandLeadsABossLevelIntoTheFightAsItsRainbowDoes) {
+  for (const auto& [edition, number, arenaColumn] : bossLevels) {
+    SCOPED_TRACE(edition);
+    startRunTo(edition, number);
+    run("arena");
+    expectTheFightAt(arenaColumn);
+    EXPECT_TRUE(gui().state().display.Balken_Rahmen->visible());
+    EXPECT_EQ(gui().state().display.Balken_Rahmen->opacity(), 255);
+    EXPECT_THAT([&] { run("arena"); }, testing::ThrowsMessage<Exception>(testing::HasSubstr("has begun")));
+  }
+}
+
+TEST_F(Rules, TheArenaCommandRefusesALevelWithoutABoss) {
+  for (const auto& [edition, number] : {std::pair("1", 20), std::pair("2", 7), std::pair("duskvale", 11)}) {
+    SCOPED_TRACE(edition);
+    startRunTo(edition, number);
+    EXPECT_THAT([&] { run("arena"); }, testing::ThrowsMessage<Exception>(testing::HasSubstr("has no boss")));
+    EXPECT_FALSE(level().outcome.bossFight);
   }
 }
 
