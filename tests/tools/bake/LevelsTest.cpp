@@ -352,6 +352,77 @@ rows = '''
   EXPECT_EQ(count(map, "Info", mark::coin), 3) << "its coin and the two that stayed coins";
 }
 
+// The ground of a rest runs on until what hurts in the stretches at either side lies outside the screen in
+// which the hero comes back: 7 columns behind its mark and 11 ahead, or 10 and 8 where the helicopter sets
+// him down.
+TEST_F(Levels, NothingThatHurtsLiesInTheScreenOfACheckpoint) {
+  write("levels/stretches/more.toml", R"(
+[guarded-end]
+rows = '''
+.                 b
+####################
+####################
+####################'''
+
+[pitted-end]
+rows = '''
+.
+################  ##
+################  ##
+################  ##'''
+
+[rest]
+pool = "checkpoint"
+rows = '''
+.  K
+##########
+##########
+##########'''
+
+[guarded-start]
+rows = '''
+. b
+####################
+####################
+####################''')");
+  const struct {
+    const char* edition;
+    std::string_view before;
+    int behind;
+    int ahead;
+  } cases[] = {{"1", "guarded-end", 7, 11},
+               {"1", "pitted-end", 7, 11},
+               {"duskvale", "guarded-end", 10, 8},
+               {"duskvale", "pitted-end", 10, 8}};
+  for (const auto& [edition, before, behind, ahead] : cases) {
+    SCOPED_TRACE(fmt::format("{} after {}", edition, before));
+    const TileMap map = join(fmt::format(R"(name = "A"
+        edition = "{}"
+        pots = 0
+        plan = ["start", "{}", "rest", "guarded-start", "finish"])",
+                                         edition, before))[0];
+    int checkpoint = -1;
+    std::vector<int> beetles;
+    std::vector<int> pits;
+    for (int x = 0; x < map.columns(); ++x) {
+      bool isPit = true;
+      for (int y = 0; y < map.rows(); ++y) {
+        if (map.at("Info", x, y) == mark::checkpoint) checkpoint = x;
+        if (map.at("Info", x, y) == mark::beetle) beetles.push_back(x);
+        isPit = isPit && map.at("Items", x, y) == 0;
+      }
+      if (isPit) pits.push_back(x);
+    }
+    ASSERT_GE(checkpoint, 0);
+    const auto isNear = [&](int x) { return x >= checkpoint - behind && x <= checkpoint + ahead; };
+    EXPECT_THAT(beetles, testing::Each(testing::Not(testing::Truly(isNear)))) << checkpoint;
+    EXPECT_THAT(pits, testing::Each(testing::Not(testing::Truly(isNear)))) << checkpoint;
+    // Nothing is taken away: the ground in between is longer.
+    EXPECT_EQ(beetles.size(), before == "guarded-end" ? 2u : 1u);
+    EXPECT_EQ(pits.size(), before == "pitted-end" ? 2u : 0u);
+  }
+}
+
 TEST_F(Levels, AnIntroductionOutlastsItsWorldButASettingDoesNot) {
   const auto secondWorldAfter = [&](const std::string& key) {
     return join(R"(pots = 0

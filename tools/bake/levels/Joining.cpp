@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 
 #include "game/level/state/Gids.h"
+#include "game/level/state/Kinds.h"
 #include "tools/bake/levels/Dice.h"
 
 namespace tib::bake {
@@ -30,6 +32,19 @@ constexpr int firstScreenColumns = 29;
 // Above a ledge, room to stand and to jump.
 constexpr int headroomOverLedges = 5;
 
+// Where the hero comes back at a checkpoint, the narrowest screen shows the columns from `behind` left of its
+// mark to `ahead` right of it: the plain variant starts him beside the mark, duskvale's helicopter sets him
+// down in the sign's column with the camera holding him nearer the screen's middle. Nothing that hurts may
+// lie there, and the joining lengthens the ground at either side to keep its neighbours' out.
+struct CheckpointScreen {
+  int behind;
+  int ahead;
+};
+
+CheckpointScreen checkpointScreen(const LevelRecipe& recipe) {
+  return recipe.edition == "duskvale" ? CheckpointScreen{10, 8} : CheckpointScreen{7, 11};
+}
+
 // A sketch's cells by column and by row from the bottom, which can be drawn into as it grows upwards.
 class Canvas {
 public:
@@ -53,6 +68,50 @@ private:
 };
 
 bool isBlank(char character) { return character == ' ' || character == '.'; }
+
+bool hurts(const CellContent& content) {
+  const auto gidIn = [&](const char* layer) {
+    const auto found = content.gids.find(layer);
+    return found == content.gids.end() ? 0 : found->second;
+  };
+  return content.isEnemy ||
+         isOneOf(gidIn("Items"), gid::floorSpikes, gid::ceilingSpikes, gid::pathSaw, gid::pathHazard) ||
+         gidIn("Info") == mark::flail || content.family == "lava" || content.family == "deadlyWater";
+}
+
+// Whether a column holds something that hurts, or is a pit: nothing to stand on and no water to swim in.
+bool isDangerous(const Drawing& drawing, int x) {
+  bool carries = false;
+  for (int y = 0; y < drawing.rows(); ++y) {
+    const CellContent* content = drawing.at(x, y).content;
+    if (!content) continue;
+    if (hurts(*content)) return true;
+    carries =
+        carries || content->isTerrain() || content->family == "water" || content->gids.contains("Items");
+  }
+  return !carries;
+}
+
+// The column of a drawing's checkpoint mark, if it has one.
+std::optional<int> checkpointIn(const Drawing& drawing) {
+  for (int x = 0; x < drawing.columns(); ++x) {
+    for (int y = 0; y < drawing.rows(); ++y) {
+      const CellContent* content = drawing.at(x, y).content;
+      if (content && content->gids.contains("Info") && content->gids.at("Info") == mark::checkpoint) return x;
+    }
+  }
+  return std::nullopt;
+}
+
+// Lengthens a sketch's first column, its ground and any roof over it, by that many columns.
+void widenAtLeft(Sketch& sketch, const Legend& legend, int columns) {
+  for (std::string& row : sketch.rows) {
+    const char first = row.empty() ? ' ' : row.front();
+    const auto content = legend.cells.find(first);
+    const bool isTerrain = content != legend.cells.end() && content->second.isTerrain();
+    row.insert(0, static_cast<size_t>(columns), isTerrain ? first : ' ');
+  }
+}
 
 // What the ledges and blocks of a stretch may be laid over: the columns of level ground with nothing but
 // coins on it for `clearRows`, whose top is no slope.
@@ -351,8 +410,9 @@ public:
   void add(const Piece& piece) {
     if (!piece.stretch) return addFloor(piece.floorEnd);
     const Stretch& stretch = *piece.stretch;
-    const Drawing drawing(cast(stretch, piece.keepsPot, _level.columns()), stretch.legend);
-    _recipe.isStacked ? stack(stretch, drawing) : append(stretch, drawing);
+    Sketch& sketch = cast(stretch, piece.keepsPot, _level.columns());
+    const Drawing drawing(sketch, stretch.legend);
+    _recipe.isStacked ? stack(stretch, drawing) : append(stretch, sketch, drawing);
   }
 
   TileMap finish() {
@@ -372,7 +432,7 @@ public:
 
 private:
   // `left` is the column at which the stretch begins, or before it.
-  const Sketch& cast(const Stretch& stretch, bool keepsPot, int left) {
+  Sketch& cast(const Stretch& stretch, bool keepsPot, int left) {
     std::map<char, char> roles;
     for (const auto& [role, choices] : _recipe.cast) roles[role] = choices[_dice.below(choices.size())];
     roles.try_emplace(cell::pot, ' ');
@@ -448,7 +508,27 @@ private:
     return _recipe.isHilly ? static_cast<int>(_dice.below(2 * highestStep + 1)) - highestStep : 0;
   }
 
-  void append(const Stretch& stretch, const Drawing& drawing) {
+  // How many columns of its own ground a stretch about to begin at `left` needs in front of it, so that
+  // nothing that hurts lies in the screen of its checkpoint or of the one before it.
+  int groundForCheckpoints(const Drawing& drawing, int left) const {
+    const CheckpointScreen screen = checkpointScreen(_recipe);
+    int columns = 0;
+    if (const std::optional<int> mark = checkpointIn(drawing)) {
+      const int first = left + *mark - screen.behind;
+      for (int x = std::max(first, 0); x < left; ++x) {
+        if (isDangerous(_level, x)) columns = std::max(columns, x - first + 1);
+      }
+    }
+    if (_checkpoint) {
+      const int last = *_checkpoint + screen.ahead;
+      for (int x = 0; left + x <= last && x < drawing.columns(); ++x) {
+        if (isDangerous(drawing, x)) columns = std::max(columns, last - (left + x) + 1);
+      }
+    }
+    return columns;
+  }
+
+  void append(const Stretch& stretch, Sketch& sketch, Drawing drawing) {
     const int entry = drawing.groundHeight(0);
     // A camera that follows a jump loses sight of the ground, so no stretch is raised until it needs one.
     const int rowsToSpare = stretch.isRoofed ? rowsInViewWithRoof - drawing.rows()
@@ -473,6 +553,11 @@ private:
     if (_level.columns() > 0 || _recipe.isPart) climbTo(entry + lift, !stretch.isRoofed);
 
     const int left = _level.columns();
+    if (const int ground = groundForCheckpoints(drawing, left); ground > 0) {
+      widenAtLeft(sketch, stretch.legend, ground);
+      drawing = Drawing(sketch, stretch.legend);
+    }
+    if (const std::optional<int> mark = checkpointIn(drawing)) _checkpoint = left + *mark;
     if (_zones.empty() || _zones.back().second != follows)
       _zones.emplace_back(_zones.empty() ? 0 : left, follows);
     _remark += fmt::format("{}: {}; ", left, stretch.name);
@@ -564,6 +649,8 @@ private:
   int _roomUnderRoof = 0;
   // The top of the last stretch's last column, of which the roof over the steps is made.
   Drawing::Cell _roof;
+  // The column of the last checkpoint mark laid, if any.
+  std::optional<int> _checkpoint;
   // From which column on the camera does or does not follow the hero upwards.
   std::vector<std::pair<int, bool>> _zones;
   std::string _remark;
