@@ -69,6 +69,7 @@ private:
 
 bool isBlank(char character) { return character == ' ' || character == '.'; }
 
+// An enemy, spikes, a saw or a flail, or a deadly liquid.
 bool hurts(const CellContent& content) {
   const auto gidIn = [&](const char* layer) {
     const auto found = content.gids.find(layer);
