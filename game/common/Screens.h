@@ -37,8 +37,9 @@ public:
   virtual void updateFromGift() = 0;
   virtual void updateFromSocialPopup(int type) = 0;
   virtual void updateFromWheel() = 0;
-  /// The recording switch of the level preview; null while there is none.
-  virtual CCMenuItem* donotAgainButton() const = 0;
+  /// Hides the level preview's buttons and recording switch while a popup that leaves them in sight lies
+  /// over it, and shows them again; nothing while there is no preview.
+  virtual void coverPreview(bool covered) = 0;
 
 protected:
   ~HubScreen() = default;

@@ -6,6 +6,7 @@
 #include "game/hub/Counter.h"
 #include "game/hub/Gift.h"
 #include "game/hub/Hub.h"
+#include "game/hub/Preview.h"
 #include "game/hub/Wheel.h"
 
 namespace tib::hub {
@@ -27,7 +28,7 @@ public:
   void updateCoinsFromWheel() override { hub::updateCoinsFromWheel(*this); }
   void updateFromGift() override { hub::updateFromGift(*this); }
   void updateFromWheel() override { hub::updateFromWheel(*this); }
-  CCMenuItem* donotAgainButton() const override { return preview.donotAgainButton; }
+  void coverPreview(bool covered) override { hub::coverPreview(*this, covered); }
   void resign() override { this->resignSharedInstance(); }
 };
 

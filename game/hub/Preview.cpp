@@ -55,11 +55,13 @@ void pushRecord(Hub& hub) {
   hub.preview.donotAgainButton->setNormalImage(fileSprite(recordPicture(hub)));
 }
 
+bool showsRecordSwitch(const Hub& hub) { return ScreenRecorder::shared().available && !hub.layout.iPhoneX; }
+
 void addRecordSwitch(Hub& hub, CCSprite& popup, double y) {
   hub.preview.donotAgainButton =
       addButton(popup, recordPicture(hub), {[&hub] { pushRecord(hub); }, "pushRecord"},
                 hub.fromCentreOf(popup, -67, y), 6);
-  hub.preview.donotAgainButton->setVisible(ScreenRecorder::shared().available && !hub.layout.iPhoneX);
+  hub.preview.donotAgainButton->setVisible(showsRecordSwitch(hub));
 }
 
 void playCloseSound(const Hub& hub) {
@@ -93,6 +95,17 @@ CCSprite& buildPreview(Hub& hub, int level, const PreviewPlan& plan) {
 void presentPreview(Hub& hub) {
   hideControls(hub);
   dropIn(hub, *hub.preview.PopUpMap);
+}
+
+void coverPreview(Hub& hub, bool covered) {
+  const Preview& preview = hub.preview;
+  if (!preview.PopUpMap) return;
+  // Their menus, so that each button keeps its own visibility.
+  for (CCMenuItem* button :
+       {preview.PopupCloseButton.get(), preview.ButtonBoost[0].get(), preview.FB_ButtonLevel.get()}) {
+    if (button) setVisible({button->parent()}, !covered);
+  }
+  setVisible({preview.donotAgainButton}, !covered && showsRecordSwitch(hub));
 }
 
 void pushClosePopupDelay(Hub& hub) {

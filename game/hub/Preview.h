@@ -25,6 +25,9 @@ bool canOpenPreview(const Hub& hub);
 CCSprite& buildPreview(Hub& hub, int level, const PreviewPlan& plan);
 /// Hides the controls and drops the preview into place.
 void presentPreview(Hub& hub);
+/// Hides its buttons and recording switch under a popup whose frame leaves them in sight, or shows them
+/// again.
+void coverPreview(Hub& hub, bool covered);
 /// Fades it out, unless it is still fading in or out.
 void pushClosePopupDelay(Hub& hub);
 

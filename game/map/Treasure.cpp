@@ -1,5 +1,7 @@
 #include "game/map/Treasure.h"
 
+#include <algorithm>
+
 #include "engine/core/actions/Storyboard.h"
 #include "game/common/Keys.h"
 #include "game/common/Lives.h"
@@ -146,6 +148,22 @@ bool touchTreasure(MapScene& map) {
   return true;
 }
 
+namespace {
+
+/// Design points between the present's middle and each of its two glows.
+constexpr double glowSpread = 100;
+
+/// The glows were drawn for the phone, where their rays end just short of the rating button in the corner.
+/// A screen with less room between a glow and its side (the smallest phone, a tablet in design points)
+/// has them reach that much less far, or they would wash over the button.
+float glowShare(const Layout& layout) {
+  constexpr double phoneRoom = 568.0 / 2 - glowSpread;
+  const double room = layout.ScreenWidth / layout.iPadFactor / 2 - glowSpread;
+  return static_cast<float>(std::min(1.0, room / phoneRoom));
+}
+
+}  // namespace
+
 void showPresent(MapScene& map) {
   setVisible({openingBag(map)}, false);
   const std::string_view file = opensFirstBag(map) ? "geschenkA.png"
@@ -154,9 +172,10 @@ void showPresent(MapScene& map) {
   CCSprite& present = *hub::addPicture(map, file, map.layout.centre(), 1, 100);
   present.setOpacity(0);
   present.runAction(sequence(fadeIn(1), call(hub::bound(map, presentDidAppear))));
-  for (const double x : {-100, 100}) {
+  const float scale = 2.25f * glowShare(map.layout);
+  for (const double x : {-glowSpread, glowSpread}) {
     for (const int number : {1, 2})
-      addRays(present, number, {.scale = 2.25f})->setPosition(map.fromCentreOf(present, x, 0));
+      addRays(present, number, {.scale = scale})->setPosition(map.fromCentreOf(present, x, 0));
   }
   map.treasure.geschenkeSprite = &present;
 }

@@ -52,8 +52,9 @@ CCAction* badgeBeat() {
   return forever(sequence(scaleTo(0.35, 1), delay(0.35), scaleTo(0.35, 0.9f), delay(rest)));
 }
 
-void showRecordSwitch(bool visible) {
-  if (HubScreen* hub = hubOutsideLevel()) setVisible({hub->donotAgainButton()}, visible);
+/// On the map and in the lobby its frame leaves the preview's cross and side panel in sight.
+void coverPreview(bool covered) {
+  if (HubScreen* hub = hubOutsideLevel()) hub->coverPreview(covered);
 }
 
 }  // namespace
@@ -65,7 +66,7 @@ boostPopup* boostPopup::newgameBoostPopup(Boost boost) {
 bool boostPopup::initWithBoost(Boost boost) {
   if (!initPopup(std::nullopt)) return false;
   MyNavigationController::current()->disableAds();
-  showRecordSwitch(false);
+  coverPreview(true);
   globalBoost = boost >= Boost::A && boost <= Boost::D ? boost : Boost::E;
 
   // On the map and in the lobby the level's preview has darkened the screen already.
@@ -135,7 +136,7 @@ void boostPopup::pushClosePopup() {
     level->setBoostPopupOpen(false);
   }
   if (PopupHost* host = liveHost()) host->updateCoins();
-  showRecordSwitch(true);
+  coverPreview(false);
 }
 
 }  // namespace tib

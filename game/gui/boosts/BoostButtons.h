@@ -36,6 +36,9 @@ struct BoostButtonLook {
 void buildBoostRow(Gui& gui);
 /// E borrows C's.
 CCMenuItemSprite& boostButton(const Gui& gui, Boost boost);
+/// The boost that a slot of the row shows and spends: duskvale's third is the flying start's, in play as in
+/// the restart popup, since every press on it goes there.
+Boost boostInSlot(const Gui& gui, Boost slot);
 std::string boostPicture(Boost boost);
 /// Gives a small button its picture, and a count that is still hidden.
 void dressBoostButton(const Gui& gui, CCNode& item, std::string_view picture);

@@ -45,6 +45,8 @@ CCMenuItemSprite& boostButton(const Gui& gui, Boost boost) {
   return *gui.boosts.ButtonBoost[indexOf(boost == Boost::E ? Boost::C : boost)];
 }
 
+Boost boostInSlot(const Gui& gui, Boost slot) { return slot == Boost::C && gui.dusk() ? Boost::E : slot; }
+
 std::string boostPicture(Boost boost) { return fmt::format("Boost{}.png", static_cast<int>(boost)); }
 
 void dressBoostButton(const Gui& gui, CCNode& item, std::string_view picture) {
@@ -66,8 +68,9 @@ void layOutBoostButton(const Gui& gui, CCNode& item, const BoostButtonLook& look
   put(boostTag::count, topLeft + look.count * gui.t(), look.countScale);
 }
 
-void resetBoostButton(const Gui& gui, Boost boost) {
-  CCMenuItemSprite& item = boostButton(gui, boost);
+void resetBoostButton(const Gui& gui, Boost slot) {
+  CCMenuItemSprite& item = boostButton(gui, slot);
+  const Boost boost = boostInSlot(gui, slot);
   const bool isAvailable = boost == Boost::D || availableKey(boost).asBool();
   setPicture(item, isAvailable ? "BoostBackButton.png" : "BoostBackButtonDis.png");
   showTexture(static_cast<CCSprite&>(*item.getChildByTag(boostTag::picture)), boostPicture(boost));

@@ -34,7 +34,7 @@ CCSprite* addMark(const Gui& gui, CCNode& item, std::string_view file, int tag) 
 }
 
 void borrowSlot(const Gui& gui, Boost slot, double x) {
-  const Boost boost = slot == Boost::C && gui.dusk() ? Boost::E : slot;
+  const Boost boost = boostInSlot(gui, slot);
   const bool isAvailable = availableKey(boost).asBool();
   const int stock = countKey(boost).asInt();
   CCMenuItemSprite& item = boostButton(gui, slot);

@@ -18,14 +18,6 @@ bool activate(LevelControl& level, Boost boost) {
   return false;
 }
 
-/// Duskvale's third slot is the flying start, which is only ever chosen for the next run.
-Boost pressedFor(const Gui& gui, Boost boost) { return boost == Boost::C && gui.dusk() ? Boost::E : boost; }
-
-/// Duskvale's third slot shows the flying start only in the restart popup, and boost C in play.
-Boost shownFor(const Gui& gui, Boost boost) {
-  return gui.boosts.createRestartBoostMenuVar() ? pressedFor(gui, boost) : boost;
-}
-
 /// A hint lets only the boost through that it points at, and makes sure that there is one.
 bool passesHint(Gui& gui, Boost boost) {
   if (gui.hint.tutorialPause == 0) return true;
@@ -75,7 +67,8 @@ void useNow(Gui& gui, Boost boost) {
 }  // namespace
 
 void pushBoost(Gui& gui, Boost boost) {
-  boost = pressedFor(gui, boost);
+  // Duskvale's flying start is only ever chosen for the next run.
+  boost = boostInSlot(gui, boost);
   if (!passesHint(gui, boost) || gui.run.bonusLevelEnabled || gui.course.boostPopupOpen) return;
   const bool choosesForRestart =
       boost == Boost::E || (gui.boosts.createRestartBoostMenuVar() && boost != Boost::D);
@@ -86,8 +79,8 @@ void pushBoost(Gui& gui, Boost boost) {
 
 void buyBoost(Gui& gui, Boost boost, int count) {
   // Duskvale sells no boost C: what its third slot's shop sells, in play too, is the flying start.
-  countKey(pressedFor(gui, boost)).add(count);
-  boost = shownFor(gui, boost);
+  boost = boostInSlot(gui, boost);
+  countKey(boost).add(count);
   click();
   CCNode& item = boostButton(gui, boost);
   setVisible({item.getChildByTag(boostTag::plus)}, false);

@@ -146,11 +146,13 @@ CCMenuItem* showVideoPreview(Gui& gui, Point position, int64_t frameZ, int64_t b
   position = withinScreen(gui, position, *video.videoFrame);
   video.videoFrame->setPosition(position);
   if (CCSprite* picture = video.videoPreviewSprite) {
+    // A square of design points, so that a tablet, which draws the level twice as large, shows as much of
+    // it as a phone does, and not only the hero.
+    const double side = previewSide * gui.t();
     picture->setPosition(position);
     picture->setVisible(true);
-    picture->setScale(0.38f * gui.t());
-    picture->setTextureRect(
-        {gui.layout.centre() - Point(previewSide, previewSide) / 2, {previewSide, previewSide}});
+    picture->setScale(0.38f);
+    picture->setTextureRect({gui.layout.centre() - Point(side, side) / 2, {side, side}});
   } else {
     video.emptyPreview = gui.add(fileSprite("videoFrameEmpty.png"), position, 10);
   }

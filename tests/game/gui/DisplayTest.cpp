@@ -1,5 +1,6 @@
 #include "engine/world/sound/SimpleAudioEngine.h"
 #include "game/common/Sounds.h"
+#include "game/gui/boosts/BoostButtons.h"
 #include "game/popups/boostPopup.h"
 #include "tests/game/gui/GuiTest.h"
 
@@ -225,15 +226,25 @@ TEST_F(DisplayTest, DuskvalesThirdBoostInPlayChoosesTheFlyingStart) {
   EXPECT_EQ(countKey(Boost::C).asInt(), 2);
 }
 
-TEST_F(DisplayTest, DuskvalesThirdBoostShopInPlaySellsTheFlyingStart) {
+// Every press on it goes to the flying start, so it shows that and what is left of it, not boost C.
+TEST_F(DisplayTest, DuskvalesThirdBoostButtonInPlayShowsAndSellsTheFlyingStart) {
   use("duskvale");
   start({{countKey(Boost::C), 2}, {countKey(Boost::E), 0}, {key::gems, 500}});
+  const CCNode& third = *state().boosts.ButtonBoost[2];
+  const auto count = [&third] {
+    return static_cast<CCLabelBMFont*>(third.getChildByTag(boostTag::count))->string();
+  };
+  EXPECT_TRUE(shows(third.getChildByTag(boostTag::picture), "Boost5.png"));
+  EXPECT_FALSE(third.getChildByTag(boostTag::count)->visible()) << "none left";
   press("pushBoostC");
   ASSERT_TRUE(boostPopup::sharedInstance());
   press("buyBoost", 0);
   EXPECT_LT(key::gems.asInt(), 500);
   EXPECT_EQ(countKey(Boost::E).asInt(), 3);
   EXPECT_EQ(countKey(Boost::C).asInt(), 2);
+  EXPECT_TRUE(third.getChildByTag(boostTag::count)->visible());
+  EXPECT_EQ(count(), "3");
+  EXPECT_TRUE(shows(third.getChildByTag(boostTag::picture), "Boost5.png"));
 }
 
 }  // namespace

@@ -223,5 +223,27 @@ TEST_F(WinningTest, ThePictureOfTheRunAndTheVideoButtonStandClearOfTheBoard) {
   }
 }
 
+// The picture of the run shows the same stretch of the level on every device, as many tiles wide, and fits
+// its frame.
+TEST_F(WinningTest, ThePictureOfTheRunShowsAsMuchOfTheLevelOnEveryDevice) {
+  for (const Device& device : Device::all()) {
+    SCOPED_TRACE(device.name);
+    use("3", device.name);
+    start();
+    act([this] { state().layer.makeScreenForVideo(); });
+    win();
+    awaitTally();
+    wait(2);
+    const CCSprite* picture = state().video.videoPreviewSprite;
+    ASSERT_TRUE(picture && picture->visible() && state().video.videoFrame);
+    EXPECT_NEAR(picture->textureRect().size.width / state().layout.tileSize, 284.0 / 27, 0.01);
+    // The level's picture has no file to find its clear margins in, and none to leave out.
+    const Rect shown = picture->boundingBox();
+    const std::optional<Rect> frame = drawnBox(*state().video.videoFrame);
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(lieWithin(shown, *frame)) << describe(shown) << " in " << describe(*frame);
+  }
+}
+
 }  // namespace
 }  // namespace tib

@@ -1,6 +1,10 @@
+#include <cmath>
+
 #include "game/popups/characterPopup.h"
 #include "game/popups/ratePopup.h"
+#include "platform/host/Device.h"
 #include "tests/game/map/MapTest.h"
+#include "tests/support/Drawn.h"
 #include "tools/playtest/Buttons.h"
 
 namespace tib {
@@ -192,6 +196,33 @@ TEST_F(ArrivalTest, DuskvaleTellsOnAfterABoss) {
   arriveAt(31);
   wait(5.6);
   EXPECT_TRUE(map().overlays.storyPop);
+}
+
+// The glow of the first bag's present lies behind it. Its rays may brush the rim of the rating button in the
+// corner, as they do on the phone, but on no screen do they reach the button's middle.
+TEST_F(ArrivalTest, ThePresentsGlowStopsShortOfTheRatingButtonOnEveryDevice) {
+  for (const Device& device : Device::all()) {
+    SCOPED_TRACE(device.name);
+    use("1", device.name);
+    arriveAt(3, {{key::mapSceneRateIt, "TRUE"}});
+    wait(10);
+    tap(Layout::current().centre());
+    wait(2.5);
+    const CCSprite* present = map().treasure.geschenkeSprite;
+    const CCMenuItem* rating = map().controls.FB_Button;
+    ASSERT_TRUE(present && rating && rating->visible());
+    const std::optional<Rect> button = drawnBox(*rating);
+    ASSERT_TRUE(button);
+    ASSERT_EQ(present->childCount(), 4u);
+    for (size_t i = 0; i < present->childCount(); ++i) {
+      const CCNode& glow = *present->childAt(i);
+      // However it turns, a ray ends within half the picture's width of its middle.
+      const double reach = glow.contentSize().width * glow.scale() * present->scale() / 2;
+      const Point middle = present->convertToWorldSpace(glow.position());
+      const Point apart = middle - button->centre();
+      EXPECT_GT(std::hypot(apart.x, apart.y), reach) << "glow " << i;
+    }
+  }
 }
 
 }  // namespace

@@ -138,6 +138,35 @@ TEST_F(PreviewTest, ABoosterIsChosenBoughtOrLocked) {
   EXPECT_TRUE(selectedKey(Boost::B).asBool());
 }
 
+// The boost shop darkens nothing more, and the preview's cross and side panel lie beside its frame.
+TEST_F(PreviewTest, TheBoostShopHidesThePreviewsButtonsUntilItCloses) {
+  for (const std::string_view edition : {"1", "duskvale"}) {
+    SCOPED_TRACE(edition);
+    use(edition);
+    preview(9, {{availableKey(Boost::A), true}, {countKey(Boost::A), 0}});
+    wait(1.2);
+    const hub::Preview& parts = map().preview;
+    const Point cross =
+        parts.PopupCloseButton->convertToWorldSpace(parts.PopupCloseButton->activeArea().centre());
+    const std::string_view panelAction = edition == "1" ? "pushHighscore" : "pushRedChar";
+    const std::string_view beneath[] = {"pushClosePopupDelay", "pushStartLevel", "pushBoostA", panelAction};
+    ASSERT_TRUE(isLive(panelAction));
+    press("pushBoostA");
+    wait(0.5);
+    ASSERT_NE(find<boostPopup>(), nullptr);
+    for (const std::string_view action : beneath) EXPECT_FALSE(isLive(action)) << action;
+    EXPECT_FALSE(parts.PopupCloseButton->parent()->visible());
+    EXPECT_FALSE(parts.donotAgainButton->visible());
+
+    // A tap where the preview's cross was closes only the shop.
+    tap(cross);
+    wait(0.5);
+    EXPECT_EQ(find<boostPopup>(), nullptr);
+    ASSERT_TRUE(showsPreview());
+    for (const std::string_view action : beneath) EXPECT_TRUE(isLive(action)) << action;
+  }
+}
+
 TEST_F(PreviewTest, BoostersBoughtWithoutAPreviewStillCount) {
   use("duskvale");
   open(10, {{countKey(Boost::C), 0}, {countKey(Boost::E), 1}});

@@ -51,7 +51,7 @@ public:
   void updateFromGift() override { note("updateFromGift"); }
   void updateFromSocialPopup(int) override {}
   void updateFromWheel() override { note("updateFromWheel"); }
-  CCMenuItem* donotAgainButton() const override { return nullptr; }
+  void coverPreview(bool) override {}
 };
 
 class NotingLevel : public NotingHost<LevelScreen> {

@@ -44,7 +44,7 @@ struct ListeningHub : ListeningHost<Screen> {
   HEARS(calculateHearts) HEARS(changeCharacter) HEARS(dailyGiftReward) HEARS(newCharPopupToNil)
   HEARS(updateCoinsFromWheel) HEARS(updateFromEventPopup) HEARS(updateFromGift) HEARS(updateFromSocialPopup, int)
   HEARS(updateFromWheel)
-  CCMenuItem* donotAgainButton() const override { return nullptr; }
+  void coverPreview(bool) override {}
 };
 
 struct ListeningMap : ListeningHub<MapScreen> {
