@@ -31,7 +31,10 @@ TEST_F(Walkers, TurnAtTheLedgesOfTheirEditionWhichCarryTheHeroOutsideEditionOne)
       const bool isFirst = edition == "1";
       Setup setup;
       setup.cells['L'] = {{{"Items", ledge}}};
+      // Whose maps keep the last later ledge in edition 1.
+      setup.keys.emplace_back(key::variant, plainVariant);
       start(edition, {".                L", ".", ".", ".  @ X  b  L"}, {}, setup);
+      ASSERT_EQ(tileAt(11, 0), ledge);
       const Rect range = rangeOf(item(kind::beetle), 400);
       EXPECT_EQ(range.maxX() < 11 * tile, !isFirst || turnsWalkersInEditionOne) << range.maxX();
 
