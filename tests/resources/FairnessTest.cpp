@@ -133,10 +133,7 @@ public:
     return found;
   }
 
-  bool carries(Gid item) const {
-    return _terrain.gidCollision(item) || item == gid::ledge || slopeOf(item) ||
-           (!_edition.is(1) && item >= gid::firstLateLedge && item <= gid::lastLateLedge);
-  }
+  bool carries(Gid item) const { return _terrain.carries(item) || slopeOf(item); }
 
   /// Nothing carries in the whole column, and no water holds the hero up: he falls out of the map.
   bool isPit(int x) const {

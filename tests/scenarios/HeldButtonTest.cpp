@@ -421,7 +421,10 @@ INSTANTIATE_TEST_SUITE_P(, HeldButtons,
                                          "promotion", "lobby", "lobbypreview", "startgift", "level", "pause",
                                          "won", "continue", "lost", "duskvale_map", "duskvale_story",
                                          "duskvale_level", "duskvale_continue", "duskvale_lost", "2_map",
-                                         "2_level", "3_tablet_map", "3_tablet_lost"),
+                                         "2_level", "3_tablet_map", "3_tablet_lost", "small_map",
+                                         "small_preview", "small_won", "small_pause", "small_continue",
+                                         "small_lost", "duskvale_small_preview", "hd_map", "hd_preview",
+                                         "hd_won", "hd_pause", "hd_lost"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_P(HeldButtons, DoNothingOnceHiddenOrCovered) {
@@ -433,9 +436,12 @@ TEST_P(HeldButtons, DoNothingOnceHiddenOrCovered) {
     if (screen.starts_with(prefix)) edition = prefix.substr(0, prefix.size() - 1);
   }
   if (edition != "1") screen.remove_prefix(edition.size() + 1);
-  if (screen.starts_with("tablet_")) {
-    device = "tablet";
-    screen.remove_prefix(device.size() + 1);
+  // The devices whose layouts differ most from the phone's.
+  for (const auto& [prefix, name] :
+       {std::pair{"small_", "phone-small"}, {"tablet_", "tablet"}, {"hd_", "tablet-hd"}}) {
+    if (!screen.starts_with(prefix)) continue;
+    device = name;
+    screen.remove_prefix(std::char_traits<char>::length(prefix));
   }
   if (edition != "1" || device != "phone") use(edition, device);
   // Each start's first steps. Those set up for a popup of the map, or for a screen of their own, are tried

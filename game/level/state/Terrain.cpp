@@ -40,6 +40,7 @@ void Terrain::useSolidTilesOf(Edition edition) {
   add(solidEverywhere);
   if (edition.hasSlopes()) add(solidAfterFirstEdition);
   if (edition.dusk()) add(solidInDuskvale);
+  _hasLateLedges = !edition.is(1);
 }
 
 Point Terrain::scroll() const { return Level_1->position(); }

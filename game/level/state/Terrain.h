@@ -54,10 +54,18 @@ struct Terrain {
   float Height = 0;  ///< The last row that collides; the one below it is outside.
   bool TowerLevel = false;
 
+  /// The solid tiles and the ledges of that edition.
   void useSolidTilesOf(Edition edition);
   /// Whether an "Items" tile is solid.
   bool gidCollision(Gid gid) const { return gid < std::size(_solid) && _solid[gid]; }
   bool isSolid(Cell cell) const { return gidCollision(itemLayer.at(cell)); }
+  /// Whether an "Items" tile is a ledge: it carries the hero from above only, but stops platforms and shots
+  /// and turns walkers. The later ledges are not ledges in edition 1.
+  bool isLedge(Gid gid) const {
+    return gid == gid::ledge || (_hasLateLedges && gid >= gid::firstLateLedge && gid <= gid::lastLateLedge);
+  }
+  /// Solid or a ledge: what the hero lands on, and what stops platforms and shots.
+  bool carries(Gid gid) const { return gidCollision(gid) || isLedge(gid); }
 
   Point scroll() const;
   /// The cell that holds a point of the level layer.
@@ -69,6 +77,7 @@ struct Terrain {
 
 private:
   bool _solid[256] = {};
+  bool _hasLateLedges = false;
 };
 
 }  // namespace tib

@@ -45,10 +45,7 @@ inline Gid probeGid(const World& world, Point probe) {
 }
 
 /// Solid tiles and ledges, which stop platforms and shots.
-inline bool isBarrier(const World& world, Gid tile) {
-  const bool isLateLedge = tile >= gid::firstLateLedge && tile <= gid::lastLateLedge && !world.edition.is(1);
-  return world.terrain.gidCollision(tile) || tile == gid::ledge || isLateLedge;
-}
+inline bool isBarrier(const World& world, Gid tile) { return world.terrain.carries(tile); }
 
 /// The slope that a tile lies under, for enemies and shots. Edition 1 lacks one of those tiles.
 inline const SlopeShape* slopeAbove(const World& world, Gid tile) {

@@ -20,7 +20,8 @@ void tiltTowards(CCSprite& walker, double rise) {
 
 }  // namespace
 
-// Edition 1 has two of the later ledges for its walkers only.
+// Walkers turn at the first two later ledges in edition 1 too, where nothing else heeds them; the last one
+// is no wall there (edition 1's maps lose it as they load).
 bool isWall(const World& world, Gid tile) {
   return isBarrier(world, tile) || (tile >= gid::firstLateLedge && tile < gid::lastLateLedge);
 }

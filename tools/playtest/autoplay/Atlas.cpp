@@ -22,8 +22,7 @@ constexpr int ropeLength = 5;
 
 bool carries(const World& world, Cell cell) {
   const Gid gid = world.terrain.itemLayer.at(cell);
-  const bool isLateLedge = !world.edition.is(1) && gid >= gid::firstLateLedge && gid <= gid::lastLateLedge;
-  return gid != gid::floorSpikes && (world.terrain.gidCollision(gid) || gid == gid::ledge || isLateLedge);
+  return gid != gid::floorSpikes && world.terrain.carries(gid);
 }
 
 bool hurts(const World& world, Cell cell) {

@@ -19,6 +19,34 @@ TEST_F(Walkers, PaceBetweenWallsOnTheirRestingLine) {
   }
 }
 
+TEST_F(Walkers, TurnAtTheLedgesOfTheirEditionWhichCarryTheHeroOutsideEditionOne) {
+  struct Case {
+    Gid ledge;
+    bool turnsWalkersInEditionOne;
+  };
+  for (const auto [ledge, turnsWalkersInEditionOne] :
+       {Case{gid::ledge, true}, {gid::firstLateLedge, true}, {147, true}, {gid::lastLateLedge, false}}) {
+    for (const std::string_view edition : {"1", "2"}) {
+      SCOPED_TRACE(fmt::format("gid {} in edition {}", ledge, edition));
+      const bool isFirst = edition == "1";
+      Setup setup;
+      setup.cells['L'] = {{{"Items", ledge}}};
+      // Whose maps keep the last later ledge in edition 1.
+      setup.keys.emplace_back(key::variant, plainVariant);
+      start(edition, {".                L", ".", ".", ".  @ X  b  L"}, {}, setup);
+      ASSERT_EQ(tileAt(11, 0), ledge);
+      const Rect range = rangeOf(item(kind::beetle), 400);
+      EXPECT_EQ(range.maxX() < 11 * tile, !isFirst || turnsWalkersInEditionOne) << range.maxX();
+
+      const Cell high{17, level().terrain.rows - 7};
+      hero().Player->setPosition(level().terrain.centreOf(high) + level().terrain.scroll() + Point(0, 40));
+      hero().startFalling();
+      wait(1.5);
+      EXPECT_EQ(heroOnMap().y > 6 * tile, ledge == gid::ledge || !isFirst) << heroOnMap().y;
+    }
+  }
+}
+
 TEST_F(Walkers, RedSnailTurnsAtALedgeAndBlueOneWalksOff) {
   start("3", {".       r     s", ".      XXX   XXX", ".", ".  @ X"});
   const Rect red = rangeOf(item(kind::redSnail), 200);
