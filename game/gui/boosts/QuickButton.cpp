@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "game/gui/Widgets.h"
 #include "game/gui/boosts/BoostButtons.h"
@@ -40,7 +41,16 @@ CCMenuItemSprite* quickItem(const Gui& gui, int tag, std::string_view picture, M
   return item;
 }
 
-std::string pictureOfChoice(int tag) { return fmt::format("Boost{}.png", isRowBoost(tag) ? tag : noBoost); }
+/// Duskvale's third choice, like the third button of its row, is the flying start.
+std::optional<Boost> boostOfChoice(const Gui& gui, int tag) {
+  if (!isRowBoost(tag)) return std::nullopt;
+  return boostInSlot(gui, Boost{tag});
+}
+
+std::string pictureOfChoice(const Gui& gui, int tag) {
+  const std::optional<Boost> boost = boostOfChoice(gui, tag);
+  return boost ? boostPicture(*boost) : fmt::format("Boost{}.png", noBoost);
+}
 
 const char* chooserSign() { return key::quickChoose.asBool() ? "BoostXDown.png" : "BoostX.png"; }
 
@@ -78,14 +88,14 @@ void createQuickChooseMenu(Gui& gui) {
   for (const Choice& choice : choices) {
     const int tag = choice.tag;
     CCMenuItemSprite* item =
-        quickItem(gui, tag, pictureOfChoice(tag),
+        quickItem(gui, tag, pictureOfChoice(gui, tag),
                   {[&gui, tag] { pushQuickChooseMenu(gui, tag); }, "pushQuickChooseMenu"});
     place(*gui.boosts.BoostMenuQuickChoose, item, fromCorner(gui, {151, 27}));
     item->runAction(moveTo(0.25, fromCorner(gui, gui.dusk() ? choice.duskvalePlace : choice.place)));
     item->setVisible(isOnOffer(gui, tag));
     if (gui.dusk() || tag == noBoost) pictureOn(*item).setOpacity(mutedOpacity);
     if (gui.dusk() && tag != noBoost) {
-      showCount(*item, countKey(Boost{tag}).asInt(), true);
+      showCount(*item, countKey(*boostOfChoice(gui, tag)).asInt(), true);
       setOpacity({item->getChildByTag(boostTag::badge), item->getChildByTag(boostTag::count)}, mutedOpacity);
     }
   }
@@ -120,7 +130,7 @@ void createQuickButton(Gui& gui) {
   int chosen = key::selectedBoost.asInt();
   if (gui.playsForLeague() && Boost{chosen} == Boost::D) chosen = static_cast<int>(Boost::A);
 
-  CCMenuItemSprite* item = quickItem(gui, chosen, gui.dusk() ? chooserSign() : pictureOfChoice(chosen),
+  CCMenuItemSprite* item = quickItem(gui, chosen, gui.dusk() ? chooserSign() : pictureOfChoice(gui, chosen),
                                      GUI_ACTION(gui, pushBoostQuick));
   boosts.ButtonBoostQuick = item;
   boosts.BoostMenuQuick = addButton(gui.layer, item, quickButtonPlace(gui), 1);

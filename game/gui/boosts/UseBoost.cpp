@@ -35,10 +35,11 @@ void openShop(Gui& gui, Boost boost) {
 }
 
 void makeQuickChoice(Gui& gui, Boost boost) {
-  key::selectedBoost.set(static_cast<int>(boost == Boost::E ? Boost::C : boost));
+  const int slot = static_cast<int>(boost == Boost::E ? Boost::C : boost);
+  key::selectedBoost.set(slot);
   if (!gui.dusk()) return createQuickButton(gui);
   const CCMenu* chooser = gui.boosts.BoostMenuQuickChoose;
-  if (CCNode* item = chooser ? chooser->getChildByTag(static_cast<int>(boost)) : nullptr) {
+  if (CCNode* item = chooser ? chooser->getChildByTag(slot) : nullptr) {
     showCount(*item, countKey(boost).asInt(), true);
   }
 }

@@ -45,6 +45,13 @@ Size pictureSize(const Gui& gui) {
   return gui.layout.size() * (pixels == 1624 ? 1.175 : pixels == 1472 ? 1.3 : pixels == 1334 ? 1.2 : 1);
 }
 
+/// The picture holds the screen about its middle at the screen's own pixels, which on the larger phones are
+/// more to the point than the picture's: the level shows that much larger in it.
+double drawnLarger(const Gui& gui) {
+  return CCDirector::sharedDirector()->winSizeInPixels().width / ccContentScaleFactor /
+         gui.layout.size().width;
+}
+
 /// Into a texture that stays with the level: reading it back at once would stall the frame.
 void drawLevel(Gui& gui) {
   const Size size = pictureSize(gui);
@@ -146,13 +153,14 @@ CCMenuItem* showVideoPreview(Gui& gui, Point position, int64_t frameZ, int64_t b
   position = withinScreen(gui, position, *video.videoFrame);
   video.videoFrame->setPosition(position);
   if (CCSprite* picture = video.videoPreviewSprite) {
-    // A square of design points, so that a tablet, which draws the level twice as large, shows as much of
-    // it as a phone does, and not only the hero.
-    const double side = previewSide * gui.t();
+    // A square of design points about the screen's middle, so that a tablet, which draws the level twice as
+    // large, shows as much of it as a phone does, and not only the hero.
+    const double drawn = drawnLarger(gui);
+    const double side = previewSide * gui.t() * drawn;
     picture->setPosition(position);
     picture->setVisible(true);
-    picture->setScale(0.38f);
-    picture->setTextureRect({gui.layout.centre() - Point(side, side) / 2, {side, side}});
+    picture->setScale(static_cast<float>(0.38 / drawn));
+    picture->setTextureRect({video.img->contentSize().centre() - Point(side, side) / 2, {side, side}});
   } else {
     video.emptyPreview = gui.add(fileSprite("videoFrameEmpty.png"), position, 10);
   }

@@ -247,5 +247,29 @@ TEST_F(DisplayTest, DuskvalesThirdBoostButtonInPlayShowsAndSellsTheFlyingStart) 
   EXPECT_TRUE(shows(third.getChildByTag(boostTag::picture), "Boost5.png"));
 }
 
+// The chooser's third item goes to the flying start too, so it shows that and its count.
+TEST_F(DisplayTest, DuskvalesThirdChoiceShowsAndSellsTheFlyingStart) {
+  use("duskvale");
+  start({{countKey(Boost::C), 2}, {countKey(Boost::E), 0}, {key::gems, 500}, {key::quickChoose, false}});
+  press("pushBoostQuick");
+  const CCMenu* chooser = state().boosts.BoostMenuQuickChoose;
+  ASSERT_TRUE(chooser);
+  const CCNode& third = *chooser->getChildByTag(static_cast<int>(Boost::C));
+  const auto count = [&third] {
+    return static_cast<CCLabelBMFont*>(third.getChildByTag(boostTag::count))->string();
+  };
+  EXPECT_TRUE(shows(third.getChildByTag(boostTag::picture), "Boost5.png"));
+  EXPECT_EQ(count(), "0");
+  wait(0.5);
+  press("pushQuickChooseMenu", static_cast<int>(Boost::C));
+  ASSERT_TRUE(boostPopup::sharedInstance());
+  press("buyBoost", 0);
+  EXPECT_EQ(countKey(Boost::E).asInt(), 3);
+  EXPECT_EQ(countKey(Boost::C).asInt(), 2);
+  ASSERT_EQ(state().boosts.BoostMenuQuickChoose.get(), chooser);
+  EXPECT_EQ(count(), "3");
+  EXPECT_TRUE(shows(third.getChildByTag(boostTag::picture), "Boost5.png"));
+}
+
 }  // namespace
 }  // namespace tib

@@ -1,7 +1,9 @@
 #include <set>
 
+#include "engine/core/nodes/CCLayerColor.h"
 #include "engine/core/nodes/CCScene.h"
 #include "game/common/Layout.h"
+#include "game/gui/outside/Outside.h"
 #include "game/menu/StoryLayer.h"
 #include "game/popups/ratePopup.h"
 #include "platform/host/Device.h"
@@ -223,20 +225,48 @@ TEST_F(WinningTest, ThePictureOfTheRunAndTheVideoButtonStandClearOfTheBoard) {
   }
 }
 
-// The picture of the run shows the same stretch of the level on every device, as many tiles wide, and fits
-// its frame.
+// The picture of the run shows the same stretch of the level about the screen's middle on every device, and
+// fits its frame. Marks laid over the level, in the middle and a little way to either side, show where they
+// should in the picture: as far from its middle, in its own measure, on every device.
 TEST_F(WinningTest, ThePictureOfTheRunShowsAsMuchOfTheLevelOnEveryDevice) {
+  // Design points: the mark's side, how far apart the marks are, and the side of the square shown.
+  constexpr double markSide = 16, apart = 110, shownSide = 284;
+  constexpr int sides[] = {-1, 0, 1};
+  options.blind = false;
   for (const Device& device : Device::all()) {
     SCOPED_TRACE(device.name);
     use("3", device.name);
     start();
-    act([this] { state().layer.makeScreenForVideo(); });
+    std::optional<Image> taken;
+    act([&] {
+      const double t = state().t();
+      std::vector<Ref<CCNode>> marks;
+      for (const int side : sides) {
+        CCLayerColor* mark = CCLayerColor::layerWithColor({255, 0, 255, 255}, markSide * t, markSide * t);
+        mark->setPosition(state().layout.centre() + Point(side * apart - markSide / 2, -markSide / 2) * t);
+        state().layer.parent()->addChild(mark, 10000);
+        marks.emplace_back(mark);
+      }
+      state().layer.makeScreenForVideo();
+      taken = levelPicture(state());
+      for (const Ref<CCNode>& mark : marks) mark->removeFromParent();
+    });
+    ASSERT_TRUE(taken);
     win();
     awaitTally();
     wait(2);
     const CCSprite* picture = state().video.videoPreviewSprite;
     ASSERT_TRUE(picture && picture->visible() && state().video.videoFrame);
-    EXPECT_NEAR(picture->textureRect().size.width / state().layout.tileSize, 284.0 / 27, 0.01);
+    const Rect cut = picture->textureRect();
+    EXPECT_NEAR(cut.size.width, cut.size.height, 0.01);
+    for (const int side : sides) {
+      const Point at = cut.centre() + Point(side * cut.size.width * apart / shownSide, 0);
+      const uint8_t* pixel = taken->pixel(truncated(at.x * taken->scale), truncated(at.y * taken->scale));
+      EXPECT_TRUE(pixel[0] > 200 && pixel[1] < 60 && pixel[2] > 200)
+          << "mark " << side << " at " << at.x << ", " << at.y << " of " << taken->width / taken->scale
+          << " by " << taken->height / taken->scale << ": " << int{pixel[0]} << " " << int{pixel[1]} << " "
+          << int{pixel[2]};
+    }
     // The level's picture has no file to find its clear margins in, and none to leave out.
     const Rect shown = picture->boundingBox();
     const std::optional<Rect> frame = drawnBox(*state().video.videoFrame);
