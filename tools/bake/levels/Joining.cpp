@@ -32,11 +32,12 @@ constexpr int firstScreenColumns = 29;
 // Above a ledge, room to stand and to jump.
 constexpr int headroomOverLedges = 5;
 // Around a walker: the columns to either side that hold no other enemy or hazard in the rows that he and a
-// hero jumping over him pass through, so that the player meets them one at a time; and the columns that
-// reach no pit's edge, so that no jump over the pit takes off or lands beside him: an island holds one only
-// where it is five columns wide or more.
+// hero jumping over him pass through, so that the player meets them one at a time; and on the ground, the
+// columns that reach no pit's edge, so that no jump over the pit takes off or lands beside him. Aloft, an
+// island or a shelf is seen whole before the jump to it, and one as wide as his footing holds him.
 constexpr int roomToMeetAlone = 3;
 constexpr int roomFromAnEdge = 2;
+constexpr int roomFromAnEdgeAloft = 1;
 constexpr int rowsOfAJumpOverHim = 4;
 
 // Where the hero comes back at a checkpoint, the narrowest screen shows the columns from `behind` left of its
@@ -318,14 +319,14 @@ private:
 
   void placesAloft(int x, std::vector<int>& places) const {
     for (int y = 1; y <= _highest; ++y) {
-      if (isWalkersPlace(x, y, "#X=I")) places.push_back(y * _columns + x);
+      if (isWalkersPlace(x, y, "#X=I", roomFromAnEdgeAloft)) places.push_back(y * _columns + x);
     }
   }
 
   void placeOnTheGround(int x, std::vector<int>& places) const {
     const int height = _ground.heights[x];
     if (_ground.heights[x - 1] == height && _ground.heights[x + 1] == height &&
-        isWalkersPlace(x, height, "#X="))
+        isWalkersPlace(x, height, "#X=", roomFromAnEdge))
       places.push_back(height * _columns + x);
   }
 
@@ -334,9 +335,9 @@ private:
   // him away; anything else in the two rows over his footing does, and so does a pot's place near him, where
   // the player stops to collect it. What he keeps away from is what the player could not meet one at a time:
   // another walker, an enemy or a hazard within `roomToMeetAlone` columns, and a pit's edge within
-  // `roomFromAnEdge`, where a jump over the pit would take off or land beside him. Never in the first screen;
+  // `edgeRoom`, where a jump over the pit would take off or land beside him. Never in the first screen;
   // the screens of checkpoints are kept clear as the stretches are joined.
-  bool isWalkersPlace(int x, int y, std::string_view footing) const {
+  bool isWalkersPlace(int x, int y, std::string_view footing, int edgeRoom) const {
     if (y <= 0 || !mayWalk(x)) return false;
     for (int column = x - 1; column <= x + 1; ++column) {
       if (footing.find(_canvas.at(column, y - 1)) == std::string_view::npos || !mayWalkAmong(column, y) ||
@@ -344,7 +345,7 @@ private:
         return false;
     }
     for (int near = x - roomToMeetAlone; near <= x + roomToMeetAlone; ++near) {
-      if (std::abs(near - x) <= roomFromAnEdge && (isPit(near, y) || holdsPot(near, y))) return false;
+      if (std::abs(near - x) <= edgeRoom && (isPit(near, y) || holdsPot(near, y))) return false;
       for (int row = y - 1; row < y + rowsOfAJumpOverHim; ++row) {
         if (hurts(_canvas.at(near, row))) return false;
       }
