@@ -270,6 +270,56 @@ TEST_F(Levels, WalkersGoAloftAndFlyersHoverOverPitsWhenTheRecipeAsks) {
   EXPECT_EQ(birds, 1);
 }
 
+// Level ground strewn with coins, cones and the earth behind them, broken by a pit and guarded by one walker;
+// then ground whose every spot lies near a pit's edge or beside a walker of the stretch's own.
+TEST_F(Levels, WalkersStandAmongPickupsButApartFromPitsAndFromOneAnother) {
+  std::string strewn = ".";
+  for (int x = 1; x < 80; ++x) strewn += "oc,"[x % 3];
+  strewn[60] = '1';
+  const std::string ground = std::string(40, '#') + std::string(5, ' ') + std::string(35, '#');
+  std::string broken;
+  for (int x = 0; x < 36; ++x) broken += x % 6 < 4 ? '#' : ' ';
+  std::string crowded = "." + std::string(broken.size() - 1, ' ');
+  for (int x = 0; x < 36; ++x) crowded += x % 6 == 3 ? '1' : ' ';
+  broken += std::string(36, '#');
+  const auto snailsOn = [&](const std::string& top, const std::string& bottom) {
+    write("levels/stretches/more.toml",
+          "[field]\nrows = '''\n.\n" + top + "\n" + bottom + "\n" + bottom + "\n" + bottom + "'''\n");
+    const TileMap map = join(R"(name = "A"
+        pots = 0
+        walkers = 1
+        difficulty = 6
+        cast = { 1 = "s" }
+        plan = ["start", "field", "finish"])")[0];
+    std::vector<std::pair<int, int>> snails;
+    std::vector<int> pits;
+    for (int x = 0; x < map.columns(); ++x) {
+      if (map.at("Items", x, map.rows() - 1) == 0) pits.push_back(x);
+      for (int y = 0; y < map.rows(); ++y) {
+        if (map.at("Info", x, y) == mark::blueSnail) snails.emplace_back(x, y);
+      }
+    }
+    for (size_t one = 0; one < snails.size(); ++one) {
+      const int x = snails[one].first;
+      for (size_t other = one + 1; other < snails.size(); ++other)
+        EXPECT_GE(std::abs(snails[other].first - x), 4)
+            << "walkers at " << x << " and " << snails[other].first;
+      for (const int pit : pits)
+        EXPECT_GE(std::abs(pit - x), 3) << "a walker at " << x << " by the pit at " << pit;
+    }
+    return std::pair(map, snails);
+  };
+
+  const auto [field, snails] = snailsOn(strewn, ground);
+  EXPECT_GE(snails.size(), 5u) << "the stretch's walker and those laid among the pickups";
+  int amongCoins = 0;
+  for (const auto& [x, y] : snails)
+    amongCoins += field.at("Info", x - 1, y) == mark::coin || field.at("Info", x + 1, y) == mark::coin;
+  EXPECT_GE(amongCoins, 3);
+
+  EXPECT_EQ(snailsOn(crowded, broken).second.size(), 6u) << "only the stretch's own walkers";
+}
+
 TEST_F(Levels, PaidWaysHaveItemBlocksOverTheirEnds) {
   writeField(60);
   const TileMap map = join(R"(name = "A"

@@ -31,6 +31,14 @@ constexpr int lastFinishColumn = 271;
 constexpr int firstScreenColumns = 29;
 // Above a ledge, room to stand and to jump.
 constexpr int headroomOverLedges = 5;
+// Around a walker: the columns to either side that hold no other enemy or hazard in the rows that he and a
+// hero jumping over him pass through, so that the player meets them one at a time; and on the ground, the
+// columns that reach no pit's edge, so that no jump over the pit takes off or lands beside him. Aloft, an
+// island or a shelf is seen whole before the jump to it, and one as wide as his footing holds him.
+constexpr int roomToMeetAlone = 3;
+constexpr int roomFromAnEdge = 2;
+constexpr int roomFromAnEdgeAloft = 1;
+constexpr int rowsOfAJumpOverHim = 4;
 
 // Where the hero comes back at a checkpoint, the narrowest screen shows the columns from `behind` left of its
 // mark to `ahead` right of it: the plain variant starts him beside the mark, duskvale's helicopter sets him
@@ -171,6 +179,7 @@ public:
         _left(left),
         _dice(dice),
         _canvas(sketch),
+        _legend(stretch.legend),
         _drawing(stretch.sketch, stretch.legend),
         _ground(openGround(_drawing, _canvas)),
         _columns(_drawing.columns()) {
@@ -246,14 +255,13 @@ public:
     }
   }
 
-  // Walkers on level ground that nothing else stands on, away from the stretch's ends, where the player has
-  // room to meet them one at a time; where the recipe lets them go aloft, also on islands, shelves of
-  // terrain and ice, as far up as the ways may lie.
+  // Walkers on level ground, and where the recipe lets them go aloft, also on islands, shelves of terrain and
+  // ice, as far up as the ways may lie; each where `isWalkersPlace` allows.
   void layWalkers(int walkers) {
     const bool hasTougher = _recipe.cast.contains('2') && _recipe.difficulty >= 4;
     for (int walker = 0; walker < walkers && _recipe.cast.contains('1'); ++walker) {
       std::vector<int> places;
-      for (int x = 4; x < _columns - 4; ++x)
+      for (int x = roomToMeetAlone; x < _columns - roomToMeetAlone; ++x)
         _recipe.isAloft ? placesAloft(x, places) : placeOnTheGround(x, places);
       const int place = pickOne(places);
       if (place < 0) break;
@@ -310,25 +318,80 @@ private:
   }
 
   void placesAloft(int x, std::vector<int>& places) const {
-    const auto standsOn = [&](int column, int y) {
-      return y > 0 && std::string_view("#X=I").find(_canvas.at(column, y - 1)) != std::string_view::npos &&
-             isClear(column, y, y + 2);
-    };
-    for (int y = 1; y <= _highest && mayWalk(x); ++y) {
-      bool isFree = standsOn(x - 1, y) && standsOn(x, y) && standsOn(x + 1, y);
-      for (int near = x - 3; near <= x + 3 && isFree; ++near) isFree = isClear(near, y - 1, y + 2, "o#X=I");
-      if (isFree) places.push_back(y * _columns + x);
+    for (int y = 1; y <= _highest; ++y) {
+      if (isWalkersPlace(x, y, "#X=I", roomFromAnEdgeAloft)) places.push_back(y * _columns + x);
     }
   }
 
   void placeOnTheGround(int x, std::vector<int>& places) const {
     const int height = _ground.heights[x];
-    bool isFree = height > 0 && mayWalk(x) && _ground.heights[x - 1] == height &&
-                  _ground.heights[x + 1] == height &&
-                  std::string_view("#X=").find(_canvas.at(x, height - 1)) != std::string_view::npos;
-    for (int near = x - 3; near <= x + 3 && isFree; ++near)
-      isFree = isClear(near, _ground.heights[near], _ground.heights[near] + 2);
-    if (isFree) places.push_back(height * _columns + x);
+    if (_ground.heights[x - 1] == height && _ground.heights[x + 1] == height &&
+        isWalkersPlace(x, height, "#X=", roomFromAnEdge))
+      places.push_back(height * _columns + x);
+  }
+
+  // Where a walker may stand, in row `y` over three columns of `footing`. A walker among coins is ordinary
+  // play: the player stomps or jumps him and takes the coins, so pickups and the scenery behind do not keep
+  // him away; anything else in the two rows over his footing does, and so does a pot's place near him, where
+  // the player stops to collect it. What he keeps away from is what the player could not meet one at a time:
+  // another walker, an enemy or a hazard within `roomToMeetAlone` columns, and a pit's edge within
+  // `edgeRoom`, where a jump over the pit would take off or land beside him. Never in the first screen;
+  // the screens of checkpoints are kept clear as the stretches are joined.
+  bool isWalkersPlace(int x, int y, std::string_view footing, int edgeRoom) const {
+    if (y <= 0 || !mayWalk(x)) return false;
+    for (int column = x - 1; column <= x + 1; ++column) {
+      if (footing.find(_canvas.at(column, y - 1)) == std::string_view::npos || !mayWalkAmong(column, y) ||
+          !mayWalkAmong(column, y + 1))
+        return false;
+    }
+    for (int near = x - roomToMeetAlone; near <= x + roomToMeetAlone; ++near) {
+      if (std::abs(near - x) <= edgeRoom && (isPit(near, y) || holdsPot(near, y))) return false;
+      for (int row = y - 1; row < y + rowsOfAJumpOverHim; ++row) {
+        if (hurts(_canvas.at(near, row))) return false;
+      }
+    }
+    return true;
+  }
+
+  // What a walker may walk among: the scenery behind him, and the pickups but a pot.
+  bool mayWalkAmong(int x, int y) const {
+    const char character = _canvas.at(x, y);
+    if (isBlank(character)) return true;
+    const auto found = _legend.cells.find(character);
+    if (found == _legend.cells.end()) return false;
+    const CellContent& content = found->second;
+    if (content.isLiquid()) return content.family == "earth";
+    if (content.isEnemy || content.gids.size() != 1) return false;
+    if (content.gids.contains("Waterbridge")) return content.family.empty();
+    const auto info = content.gids.find("Info");
+    return info != content.gids.end() &&
+           isOneOf(info->second, mark::coin, mark::fiveCoin, mark::pineCone, mark::shamrock, mark::extraTime,
+                   mark::magnet, mark::gravity, mark::runFaster, mark::jumpHigher, mark::invincible);
+  }
+
+  bool holdsPot(int x, int y) const {
+    for (int row = y; row < y + 3; ++row) {
+      if (_canvas.at(x, row) == cell::pot) return true;
+    }
+    return false;
+  }
+
+  // Whether a cell as the canvas holds it hurts: an enemy, a walker laid here, a hazard or a deadly liquid.
+  bool hurts(char character) const {
+    const auto content = _legend.cells.find(character);
+    return content != _legend.cells.end() && bake::hurts(content->second);
+  }
+
+  // Nothing below row `y` of a column to stand on or to swim in.
+  bool isPit(int x, int y) const {
+    for (int row = 0; row < y; ++row) {
+      const auto content = _legend.cells.find(_canvas.at(x, row));
+      if (content == _legend.cells.end()) continue;
+      if (content->second.isTerrain() || content->second.family == "water" ||
+          content->second.gids.contains("Items"))
+        return false;
+    }
+    return true;
   }
 
   // The highest ground under columns [from, from + length).
@@ -391,6 +454,7 @@ private:
   const int _left;
   Dice& _dice;
   Canvas _canvas;
+  const Legend& _legend;
   const Drawing _drawing;
   const Ground _ground;
   const int _columns;

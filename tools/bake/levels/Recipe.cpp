@@ -15,6 +15,15 @@ double chanceOf(const toml::node& value) {
   return chance;
 }
 
+// How many walkers a stretch gets for each step of difficulty; more than the stretches of the land have room
+// for is pointless.
+double walkersOf(const toml::node& value) {
+  const double walkers = numberOf(value);
+  if (walkers < 0 || walkers > 3)
+    throw faultAt(value, "walkers lie between 0 and 3 for each step of difficulty");
+  return walkers;
+}
+
 void readCast(LevelRecipe& recipe, const toml::node& table) {
   for (const auto& [character, choices] : tableOf(table)) {
     if (character.length() != 1 || textOf(choices).empty())
@@ -71,7 +80,7 @@ const std::map<std::string_view, KeyReader> keyReaders = {
     {"long_ways",
      [](LevelRecipe& recipe, const toml::node& value) { recipe.longestWay = integerOf(value, 4, 16); }},
     {"blocks", [](LevelRecipe& recipe, const toml::node& value) { recipe.blocks = chanceOf(value); }},
-    {"walkers", [](LevelRecipe& recipe, const toml::node& value) { recipe.walkers = chanceOf(value); }},
+    {"walkers", [](LevelRecipe& recipe, const toml::node& value) { recipe.walkers = walkersOf(value); }},
     {"under_roofs",
      [](LevelRecipe& recipe, const toml::node& value) { recipe.isUnderRoofs = value.value_or(false); }},
     {"aloft", [](LevelRecipe& recipe, const toml::node& value) { recipe.isAloft = value.value_or(false); }},
