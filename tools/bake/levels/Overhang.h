@@ -1,0 +1,23 @@
+#pragma once
+
+#include "tools/bake/levels/Recipe.h"
+#include "tools/bake/levels/Stretch.h"
+
+namespace tib::bake {
+
+// The most rows by which the joining raises a stretch above the one before it.
+inline constexpr int highestLift = 2;
+// From any higher, a jump leaves the screen.
+inline constexpr int highestFootingInView = 8;
+
+bool isBlank(char character);
+// An enemy, spikes, a saw or a flail, or a deadly liquid.
+bool hurts(const CellContent& content);
+// The row above a drawing's highest terrain or item.
+int highestFooting(const Drawing& drawing);
+
+// Lays over a stretch of the land, as the recipe asks, ways of ledges, rows of item blocks, flyers over its
+// pits and walkers, into its sketch; `left` is the column of the level at which the stretch begins.
+void overhang(const LevelRecipe& recipe, Sketch& sketch, const Stretch& stretch, int left);
+
+}  // namespace tib::bake
