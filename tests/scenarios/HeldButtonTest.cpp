@@ -443,6 +443,12 @@ TEST_P(HeldButtons, DoNothingOnceHiddenOrCovered) {
     device = name;
     screen.remove_prefix(std::char_traits<char>::length(prefix));
   }
+#ifdef __SANITIZE_ADDRESS__
+  // These run the phone's code under other layouts, which the optimised build tries; under the sanitizers
+  // they would cost several times as much for no code of their own.
+  if (device == "phone-small" || device == "tablet-hd")
+    GTEST_SKIP() << "layouts are tried in the optimised build";
+#endif
   if (edition != "1" || device != "phone") use(edition, device);
   // Each start's first steps. Those set up for a popup of the map, or for a screen of their own, are tried
   // one press deep, and must show what they were set up for; the map's other popups are tried from the plain
