@@ -72,6 +72,32 @@ TEST_F(Continues, ARewindEndsOnSafeGroundAndClearsTheEnemiesNearIt) {
   }
 }
 
+TEST_F(Continues, AFingerOnTheArrowsThroughTheOfferOrTheRewindRunsWhenTheRewindEnds) {
+  for (const std::string_view edition : {"1", "2", "3"}) {
+    for (const bool beforePlayOn : {true, false}) {
+      SCOPED_TRACE(fmt::format("edition {}, {} play on", edition, beforePlayOn ? "before" : "after"));
+      startBeforePit(edition);
+      runIntoPit();
+      wait(2.5);
+      if (beforePlayOn) game().down(1, {150, 50});
+      press("pushPlayOn");
+      frames(3);
+      ASSERT_TRUE(level().rewind.timeBackEnabled);
+      if (!beforePlayOn) game().down(1, {150, 50});
+      game().down(2, {400, 150});
+      framesUntil([] { return !level().rewind.timeBackEnabled; });
+      frames(2);
+      EXPECT_GT(hero().right, 0);
+      const double start = heroOnMap().x;
+      for (int frame = 0; frame < 30 && !hero().isJumping; ++frame) frames(1);
+      EXPECT_FALSE(hero().isJumping) << "a jump needs a fresh touch";
+      EXPECT_GT(heroOnMap().x, start + 20);
+      game().up(1);
+      game().up(2);
+    }
+  }
+}
+
 TEST_F(Continues, ARewindMendsWornStonesButNotSmashedOnes) {
   use("1");
   start({".    C", ".", ".", ".    @", "##########C#####", "########## #####", "########## #####"},
