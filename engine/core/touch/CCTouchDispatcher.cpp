@@ -111,6 +111,7 @@ void CCTouchDispatcher::rearrangeHandlers() {
 }
 
 void CCTouchDispatcher::touchesBegan(const TouchSet& set, const TouchEvent& event) {
+  noteFingers(set, TouchPhase::began);
   if (_dispatchEvents) touches(set, event, TouchPhase::began);
 }
 
@@ -119,10 +120,12 @@ void CCTouchDispatcher::touchesMoved(const TouchSet& set, const TouchEvent& even
 }
 
 void CCTouchDispatcher::touchesEnded(const TouchSet& set, const TouchEvent& event) {
+  noteFingers(set, TouchPhase::ended);
   if (_dispatchEvents) touches(set, event, TouchPhase::ended);
 }
 
 void CCTouchDispatcher::touchesCancelled(const TouchSet& set, const TouchEvent& event) {
+  noteFingers(set, TouchPhase::cancelled);
   if (_dispatchEvents) touches(set, event, TouchPhase::cancelled);
 }
 
@@ -141,6 +144,24 @@ void CCTouchDispatcher::touches(const TouchSet& set, const TouchEvent& event, To
   _locked = wasLocked;
   if (!_locked) applyQueuedChanges();
   if (!_locked) applyWithdrawals();
+}
+
+void CCTouchDispatcher::noteFingers(const TouchSet& set, TouchPhase phase) {
+  for (Touch* touch : set) {
+    std::erase(_fingersDown, touch);
+    if (phase == TouchPhase::began) _fingersDown.push_back(touch);
+  }
+}
+
+TouchSet CCTouchDispatcher::unclaimedTouches() const {
+  TouchSet unclaimed;
+  for (Touch* touch : _fingersDown) {
+    const bool isHeld = std::ranges::any_of(_targetedHandlers, [&](const Ref<CCTouchHandler>& handler) {
+      return static_cast<const CCTargetedTouchHandler&>(*handler).holds(touch);
+    });
+    if (!isHeld) unclaimed.push_back(touch);
+  }
+  return unclaimed;
 }
 
 bool CCTouchDispatcher::isSwallowed(Touch* touch, const TouchEvent& event, TouchPhase phase) {

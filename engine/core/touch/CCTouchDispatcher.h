@@ -27,7 +27,11 @@ public:
   /// dispatch this waits until it is over, so that a touch that is ending ends as it began.
   void withdrawClaims(std::function<bool(const Object& delegate)> isCovered);
 
-  /// Off while a scene transition runs.
+  /// The fingers that are down and that no targeted delegate holds, in the order they came down. Among
+  /// them are those that came down while events were off, and those whose delegate has gone since.
+  TouchSet unclaimedTouches() const;
+
+  /// Off while a scene transition runs. The fingers are still counted meanwhile.
   bool dispatchEvents() const { return _dispatchEvents; }
   void setDispatchEvents(bool dispatch) { _dispatchEvents = dispatch; }
 
@@ -52,6 +56,7 @@ private:
   void rearrangeHandlers();
   void applyQueuedChanges();
   void applyWithdrawals();
+  void noteFingers(const TouchSet& touches, TouchPhase phase);
 
   Handlers _targetedHandlers;
   Handlers _standardHandlers;
@@ -61,6 +66,7 @@ private:
   bool _toQuit = false;
   std::vector<std::function<bool(const Object&)>> _withdrawals;
   bool _dispatchEvents = true;
+  TouchSet _fingersDown;
 };
 
 }  // namespace tib

@@ -81,6 +81,11 @@ bool CCTargetedTouchHandler::deliver(Touch* touch, const TouchEvent& event, Touc
   return true;
 }
 
+bool CCTargetedTouchHandler::holds(const Touch* touch) const {
+  const auto isIt = [&](const Ref<Touch>& each) { return each.get() == touch; };
+  return std::ranges::any_of(_claimedTouches, isIt) || std::ranges::any_of(_withdrawnTouches, isIt);
+}
+
 void CCTargetedTouchHandler::withdrawClaims() {
   const TouchSet touches = std::exchange(_claimedTouches, {});
   _withdrawnTouches.insert(_withdrawnTouches.end(), touches.begin(), touches.end());

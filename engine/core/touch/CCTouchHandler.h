@@ -51,6 +51,8 @@ public:
   bool swallowsTouches() const { return _swallowsTouches; }
   void setSwallowsTouches(bool swallows) { _swallowsTouches = swallows; }
   const TouchSet& claimedTouches() const { return _claimedTouches; }
+  /// The touch is claimed, or withdrawn and not yet ended.
+  bool holds(const Touch* touch) const;
 
   /// Answers whether the touch is one of the delegate's.
   bool deliver(Touch* touch, const TouchEvent& event, TouchPhase phase);

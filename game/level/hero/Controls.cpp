@@ -1,10 +1,12 @@
 #include "game/level/hero/Controls.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "engine/core/director/CCDirector.h"
 #include "engine/core/nodes/CCScene.h"
+#include "engine/core/touch/CCTouchDispatcher.h"
 #include "game/common/Sounds.h"
 #include "game/gui/gameGUI.h"
 #include "game/level/hero/Heading.h"
@@ -154,6 +156,21 @@ void touchUp(Level& level, const Zones& zones, Point touch) {
 
 bool controlsAreOpen(const Level& level) { return takesInput(level) && level.hints.tutorialPause == 0; }
 
+/// The end of a rewind stops his run, so a finger held through it is taken up as it ends.
+bool controlsAreOpenToHeldFingers(const Level& level) {
+  return controlsAreOpen(level) && !level.rewind.timeBackEnabled;
+}
+
+/// Those that the level heard come down, and those that came down where it could not hear them: during the
+/// fade into the level, or on a panel that has gone since.
+TouchSet heldFingers(const Level& level) {
+  TouchSet held = level.fingers.down;
+  for (const Ref<Touch>& touch : CCDirector::sharedDirector()->touchDispatcher()->unclaimedTouches()) {
+    if (std::ranges::find(held, touch) == held.end()) held.push_back(touch);
+  }
+  return held;
+}
+
 void noteFingers(Level& level, const TouchSet& touches, bool down) {
   TouchSet& held = level.fingers.down;
   for (const Ref<Touch>& touch : touches) {
@@ -209,12 +226,14 @@ void touchesEnded(Level& level, const TouchSet& touches) {
 }
 
 void takeUpHeldFingers(Level& level) {
-  const bool open = controlsAreOpen(level);
+  const bool open = controlsAreOpenToHeldFingers(level);
   if (std::exchange(level.fingers.controlsWereOpen, open) || !open) return;
-  // As with keys, only running is taken up: a jump, a pine cone or a pause needs a fresh touch.
+  // As with keys, only running is taken up: a jump, a pine cone or a pause needs a fresh touch, or a finger
+  // that was put down on the last panel's button would jump the moment the level goes on.
   const Zones zones(level.layout);
-  for (size_t i = 0; i < level.fingers.down.size(); ++i) {
-    const Point touch = CCDirector::sharedDirector()->convertTouchToGL(level.fingers.down[i]);
+  const TouchSet held = heldFingers(level);
+  for (const Ref<Touch>& finger : held) {
+    const Point touch = CCDirector::sharedDirector()->convertTouchToGL(finger);
     if (zones.isOnArrows(touch) && touch.y <= zones.pauseAbove)
       pushArrow(level, arrowAt(level, zones, touch), true);
   }

@@ -78,7 +78,8 @@ struct Hints {
 };
 
 /// The fingers on the level's own zones. The controls ignore them while the level is paused or a hint holds
-/// it, and take up those on the arrows when they open again.
+/// it, and take up those on the arrows when they open again, and when a rewind ends; with them, those that
+/// came down where the level could not hear them (the fade into it, a panel that has gone since).
 struct HeldFingers {
   TouchSet down;
   bool controlsWereOpen = false;  ///< At the last frame.

@@ -1,3 +1,4 @@
+#include "game/level/objects/gameTutorial.h"
 #include "game/popups/characterPopup.h"
 #include "game/popups/coinPopup.h"
 #include "tests/game/gui/GuiTest.h"
@@ -128,7 +129,7 @@ TEST_F(LosingTest, ShopsKeepTheCoinsOfTheRun) {
   EXPECT_EQ(key::coinPurse.asInt(), 7);
 }
 
-TEST_F(LosingTest, DuskvaleGivesTheFirstBubbleAndSellsNoneAfterGivingUp) {
+TEST_F(LosingTest, DuskvaleGivesTheFirstBubbleOnceAndSellsNoneAfterGivingUp) {
   use("duskvale");
   start({{key::firstDeath, 0}});
   die();
@@ -136,15 +137,21 @@ TEST_F(LosingTest, DuskvaleGivesTheFirstBubbleAndSellsNoneAfterGivingUp) {
   EXPECT_FALSE(isLive("pushGiveUp"));
   press("pushPlayOnForward");
   EXPECT_EQ(key::gems.asInt(), 50);
-  EXPECT_TRUE(gui().Pause());
+  EXPECT_TRUE(gui().Pause()) << "the hint of the free bubble waits for a tap";
+  EXPECT_TRUE(find<gameTutorial>());
   wait(1.5);
   tap({200, 150});
   EXPECT_FALSE(gui().Pause());
+  EXPECT_EQ(key::firstDeath.asInt(), 1);
 
-  wait(10);
-  act([] { gameEngine::sharedInstance()->GameOver(); });
-  wait(4);
-  press("pushGiveUp");
+  for (const std::string_view answer : {"pushPlayOnForward", "pushGiveUp"}) {
+    wait(10);
+    act([] { gameEngine::sharedInstance()->GameOver(); });
+    wait(4);
+    press(answer);
+    EXPECT_FALSE(find<gameTutorial>());
+  }
+  EXPECT_EQ(key::gems.asInt(), 32) << "the second bubble is sold, and shows no hint";
   EXPECT_FALSE(isLive("pushPlayOnForward"));
 }
 

@@ -102,6 +102,33 @@ TEST_F(TouchDispatcherTest, ClaimLeftOverFromATransitionDoesNotCatchTheFingersNe
   EXPECT_THAT(takeLog(), ElementsAre("menu began 10", "menu began 200"));
 }
 
+TEST_F(TouchDispatcherTest, FingersThatNoTargetedLayerHoldsAreKnownThroughAFadeAndOnceTheirHolderHasGone) {
+  standard("layer");
+  TouchRecorder* menu = targeted("menu", -128, true);
+  menu->claimsBelowX = 100;
+  const auto unclaimed = [] {
+    std::vector<double> places;
+    for (const Ref<Touch>& touch : dispatcher().unclaimedTouches())
+      places.push_back(std::round(director()->convertTouchToGL(touch).x));
+    return places;
+  };
+  dispatcher().setDispatchEvents(false);
+  touchDown({200, 0}, 1);
+  dispatcher().setDispatchEvents(true);
+  touchDown({10, 0}, 2);
+  touchDown({300, 0}, 3);
+  EXPECT_THAT(takeLog(), ElementsAre("menu began 10", "menu began 300", "layer began 300"));
+  EXPECT_THAT(unclaimed(), ElementsAre(200, 300));
+
+  menu->removeFromParent();
+  EXPECT_THAT(unclaimed(), ElementsAre(200, 10, 300));
+  touchUp(1);
+  dispatcher().setDispatchEvents(false);
+  touchUp(3);
+  dispatcher().setDispatchEvents(true);
+  EXPECT_THAT(unclaimed(), ElementsAre(10));
+}
+
 TEST_F(TouchDispatcherTest, ChangesDuringADispatchWaitForItsEndAndCancelOut) {
   TouchRecorder* second = standard("second");
   TouchRecorder* first = standard("first");

@@ -13,9 +13,11 @@ protected:
     start({top, ground, ground, ground}, {.keys = {{key::gems, 500}, {key::firstDeath, 1}}});
   }
 
-  void runIntoPit() {
+  void runIntoPit() { runToDeath(); }
+
+  void runToDeath() {
     hold(Control::right);
-    framesUntil([] { return gui().bGameOver(); });
+    framesUntil([] { return gui().bGameOver(); }, 2000);
     release(Control::right);
   }
 
@@ -69,6 +71,61 @@ TEST_F(Continues, ARewindEndsOnSafeGroundAndClearsTheEnemiesNearIt) {
 
     runIntoPit();
     EXPECT_TRUE(hero().isDead);
+  }
+}
+
+TEST_F(Continues, AFingerOnTheArrowsThroughTheOfferOrTheRewindRunsWhenTheRewindEnds) {
+  for (const std::string_view edition : {"1", "2", "3"}) {
+    for (const bool beforePlayOn : {true, false}) {
+      SCOPED_TRACE(fmt::format("edition {}, {} play on", edition, beforePlayOn ? "before" : "after"));
+      startBeforePit(edition);
+      runIntoPit();
+      wait(2.5);
+      if (beforePlayOn) game().down(1, {150, 50});
+      press("pushPlayOn");
+      frames(3);
+      ASSERT_TRUE(level().rewind.timeBackEnabled);
+      if (!beforePlayOn) game().down(1, {150, 50});
+      game().down(2, {400, 150});
+      framesUntil([] { return !level().rewind.timeBackEnabled; });
+      frames(2);
+      EXPECT_GT(hero().right, 0);
+      const double start = heroOnMap().x;
+      for (int frame = 0; frame < 30 && !hero().isJumping; ++frame) frames(1);
+      EXPECT_FALSE(hero().isJumping) << "a jump needs a fresh touch";
+      EXPECT_GT(heroOnMap().x, start + 20);
+      game().up(1);
+      game().up(2);
+    }
+  }
+}
+
+// The rewind takes him some four tiles back from where he died, and clears what lies within seven of there.
+TEST_F(Continues, ARewindClearsTheEnemyThatKilledHimAtHandButNotAGoblinThatThrewFromAfar) {
+  for (const std::string_view edition : {"2", "3"}) {
+    for (const auto& [gid, isCleared] :
+         {std::pair(mark::toad, true), {mark::bumbleBee, true}, {mark::goblin, false}}) {
+      SCOPED_TRACE(fmt::format("edition {}, gid {}", edition, gid));
+      use(edition);
+      start(onFloor({".    @                    E"}, 200),
+            {.cells = {{'E', {{{"Info", gid}}}}}, .keys = {{key::gems, 500}, {key::firstDeath, 1}}});
+      setHearts(1);
+      const auto enemies = [] {
+        std::vector<CCSprite*> found;
+        for (CCSprite& item : level().objects.itemArray) {
+          if (item.Type != kind::inert) found.push_back(&item);
+        }
+        return found;
+      };
+      ASSERT_FALSE(enemies().empty());
+      runToDeath();
+      const double enemy = onMap(*enemies()[0]).x;
+      rewind();
+      const double gap = std::abs(enemy - heroOnMap().x) / tile;
+      EXPECT_EQ(gap < 7, isCleared) << gap;
+      for (const CCSprite* part : enemies()) EXPECT_EQ(part->position().x < -99999, isCleared);
+      EXPECT_EQ(hero().powers.immortal, 49);
+    }
   }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/core/director/CCDirector.h"
+#include "engine/core/touch/CCTouchDispatcher.h"
 #include "engine/world/sound/SimpleAudioEngine.h"
 #include "game/common/Sounds.h"
 #include "game/level/objects/gameTutorial.h"
@@ -153,6 +154,31 @@ TEST_F(Controls, AFingerHeldThroughTheNameSignOrAPauseRunsWhenTheyEnd) {
   game().up(1);
   frames(1);
   EXPECT_LE(hero().right, 0);
+}
+
+TEST_F(Controls, AFingerPutDownAsTheLevelFadesInRunsWhenItsControlsOpen) {
+  build(onFloor({".    @"}, 200), {.keys = {{key::tapToContinueEnabled, false}, {key::highestLevel, 40}}});
+  frames(20);
+  ASSERT_FALSE(CCDirector::sharedDirector()->touchDispatcher()->dispatchEvents()) << "the fade runs";
+  game().down(1, {150, 50});
+  game().down(2, {400, 150});
+  framesUntil([] {
+    const gameEngine* engine = gameEngine::sharedInstance();
+    return engine && engine->parent() == CCDirector::sharedDirector()->runningScene() && !gui().Intro() &&
+           !gui().Pause();
+  });
+  frames(2);
+  EXPECT_GT(hero().right, 0);
+  EXPECT_TRUE(gui().Button_Right_Overlay()->visible());
+  EXPECT_FALSE(hero().TouchJump) << "a jump needs a fresh touch";
+  const double start = heroOnMap().x;
+  frames(30);
+  EXPECT_GT(heroOnMap().x, start + 20);
+
+  game().up(1);
+  frames(1);
+  EXPECT_LE(hero().right, 0) << "the lift reaches the level";
+  game().up(2);
 }
 
 TEST_F(Controls, EditionOnePausesItselfOnTheIdleFrame361) {

@@ -209,22 +209,34 @@ TEST_F(Hazards, BowlBeetleSinksIntoItsStumpAndComesBack) {
   EXPECT_EQ(beetle.scale(), 1);
 }
 
-TEST_F(Hazards, RocketsWarnAlongTheirPathBeforeTheyFly) {
+TEST_F(Hazards, RocketsWarnAtTheScreensEdgeAlongTheirPathBeforeTheyFly) {
   start("duskvale", {".Z     @"}, {{'Z', mark::rocketLevel}});
   hero().powers.immortal = hero().powers.immortalKill = 9999;
   const auto rockets = [&] { return ofType(level().objects.itemArray, kind::wasp); };
+  const auto onScreen = [](const CCSprite& rocket) {
+    return rocket.convertToWorldSpace(rocket.contentSize().centre());
+  };
   EXPECT_NEAR(framesUntil([&] { return rockets().size() == 4; }), 600, 1);
   const Ref<CCSprite> first = rockets()[0];
-  const Point start = first->position();
+  frames(1);
+  const Point start = onScreen(*first);
   frames(200);
-  EXPECT_EQ(first->position(), start);
+  ASSERT_GT(level().layer.scaleX(), 1.15) << "he stands, and the level is zoomed in";
+  // It is held before the frame's zoom, which may move it by a fraction of a point.
+  EXPECT_NEAR(onScreen(*first).x, start.x, 0.5);
+  EXPECT_NEAR(onScreen(*first).y, start.y, 0.5);
+  const double width = level().layout.ScreenWidth;
   for (CCSprite* rocket : rockets()) {
+    const double x = onScreen(*rocket).x;
+    EXPECT_NEAR(std::min(x, width - x), 15, 0.5) << "its warning line starts from a rocket in sight";
     const Point middle =
         rocket->convertToWorldSpace(rocket->getChildByTag(childTag::warningLine)->boundingBox().centre());
-    EXPECT_TRUE(middle.x > 0 && middle.x < level().layout.ScreenWidth);
+    EXPECT_TRUE(middle.x > 0 && middle.x < width);
   }
+  const double held = first->position().x;
   frames(30);
-  EXPECT_NEAR(first->position().x, start.x - 20 * 3.25, 7);
+  EXPECT_NEAR(first->position().x, held - 20 * 3.25, 7);
+  EXPECT_FALSE(first->getChildByTag(childTag::warningLine)->visible());
   framesUntil([&] { return rockets().empty(); }, 300);
 }
 
