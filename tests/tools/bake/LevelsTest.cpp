@@ -500,6 +500,25 @@ TEST_F(Levels, PartsShareThePotsAndOnlyTheFirstHasTheOpening) {
               ElementsAre(2, 1, 1));
 }
 
+TEST_F(Levels, ASetPieceOfAPoolOfItsOwnIsDressedAsTheLandWhenItSaysSo) {
+  const std::string ground(48, '#');
+  const std::string field = "rows = '''\n.\n" + ground + "\n" + ground + "\n" + ground + "'''\n";
+  write("levels/stretches/more.toml",
+        "[hill]\npool = 'set-pieces'\nland = true\n" + field + "[bare]\npool = 'set-pieces'\n" + field);
+  const auto ledgesIn = [&](const std::string& plan) {
+    const TileMap map = join(R"(name = "A"
+        pots = 0
+        ledges = 1
+        blocks = 1
+        plan = )" + plan)[0];
+    return std::pair(count(map, "Items", gid::ledge), map.remark);
+  };
+  EXPECT_GE(ledgesIn(R"(["start", "hill", "finish"])").first, 4);
+  EXPECT_EQ(ledgesIn(R"(["start", "bare", "finish"])").first, 0);
+  // Only a plan that names it, or its pool, lays it.
+  EXPECT_THAT(ledgesIn(R"(["start", "land*", "finish"])").second, testing::Not(HasSubstr("hill")));
+}
+
 TEST_F(Levels, MistakesAreToldWithTheirPlace) {
   const struct {
     const char* stretch;

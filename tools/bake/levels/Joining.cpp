@@ -70,9 +70,11 @@ void widenAtLeft(Sketch& sketch, const Legend& legend, int columns) {
   }
 }
 // The stretches that the joining raises and lays ways, blocks and walkers in: those of the land, whose pool
-// is named for the editions that draw from it.
+// is named for the editions that draw from it, and those of a pool of their own that say they are of the
+// land.
 bool isOfTheLand(const Stretch& stretch) {
-  return stretch.pool == "land" || stretch.pool == "later" || stretch.pool == "dusk";
+  return stretch.isOfTheLand.value_or(stretch.pool == "land" || stretch.pool == "later" ||
+                                      stretch.pool == "dusk");
 }
 
 // How far above the ground at the column the roof hangs, or 0 where there is none.
