@@ -16,8 +16,15 @@ bool hurts(const CellContent& content);
 // The row above a drawing's highest terrain or item.
 int highestFooting(const Drawing& drawing);
 
+// A cell of a sketch: its column, and its row counted from the bottom.
+struct Place {
+  int x = 0;
+  int y = 0;
+};
+
 // Lays over a stretch of the land, as the recipe asks, ways of ledges, rows of item blocks, flyers over its
-// pits and walkers, into its sketch; `left` is the column of the level at which the stretch begins.
-void overhang(const LevelRecipe& recipe, Sketch& sketch, const Stretch& stretch, int left);
+// pits and walkers, into its sketch; `left` is the column of the level at which the stretch begins. Answers
+// where it laid the walkers and flyers.
+std::vector<Place> overhang(const LevelRecipe& recipe, Sketch& sketch, const Stretch& stretch, int left);
 
 }  // namespace tib::bake
