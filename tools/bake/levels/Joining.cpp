@@ -37,6 +37,9 @@ CheckpointScreen checkpointScreen(const LevelRecipe& recipe) {
   return recipe.edition == "duskvale" ? CheckpointScreen{10, 8} : CheckpointScreen{7, 11};
 }
 
+// How far a walker whom a drop hides may move along his ground.
+constexpr int farthestMove = 16;
+
 // Standing at an edge on a phone, where the camera follows him, the hero sees the rows down to this many
 // below his own; he sees what lies lower only a few frames before he lands on it after a drop. A held jump at
 // a run from the edge carries him `leapAtLevel` tiles out by the time he is back at its height, and
@@ -309,7 +312,8 @@ private:
       _zones.emplace_back(_zones.empty() ? 0 : left, follows);
     _remark += fmt::format("{}: {}; ", left, stretch.name);
     paste(drawing, left, lift);
-    for (const Place cell : _cast) _castOnLevel.push_back({left + ground + cell.x, lift + cell.y});
+    for (const Place cell : _cast)
+      _castOnLevel.push_back({{left + ground + cell.x, lift + cell.y}, left, left + drawing.columns()});
     underpin(drawing, left, lift);
     if (stretch.isRoofed) raiseRoof(drawing, left, lift);
     _height = drawing.groundHeight(drawing.columns() - 1) + lift;
@@ -364,20 +368,65 @@ private:
     return true;
   }
 
-  // The walkers and flyers that the joining laid go where the screen shows them before any drop onto them:
-  // one that an edge of the joined level hides is taken away again.
+  // The walkers and flyers that the joining laid go where the screen shows them before any drop onto them: a
+  // walker that an edge of the joined level hides moves along his ground to the nearest place in sight where
+  // he still stands alone, and one that finds none, or a flyer, is taken away again.
   void keepCastInSight() {
     const DropView view = dropView(_recipe);
-    const int farthest = view.reach(_level.rows());
-    for (const Place cell : _castOnLevel) {
-      bool isHidden = false;
-      for (int edge = std::max(cell.x - farthest, 0); edge <= cell.x + farthest && !isHidden; ++edge) {
-        if (edge == cell.x || edge >= _level.columns() || !followsAt(edge)) continue;
-        for (int y = cell.y + view.shownBelow + 1; y < _level.rows() && !isHidden; ++y)
-          isHidden = isHiddenFrom(_level, view, cell, edge, y);
+    for (const auto& [cell, from, to] : _castOnLevel) {
+      if (!isHiddenBelowADrop(view, cell)) continue;
+      const Drawing::Cell walker = _level.at(cell.x, cell.y);
+      _level.set(cell.x, cell.y, {});
+      if (!carries(_level, cell.x, cell.y - 1)) continue;
+      for (int step = 1; step <= 2 * farthestMove; ++step) {
+        const int x = step % 2 == 1 ? cell.x + (step + 1) / 2 : cell.x - step / 2;
+        if (x - 1 >= from && x + 1 < to && mayWalkAt(x, cell.y) && !isHiddenBelowADrop(view, {x, cell.y})) {
+          _level.set(x, cell.y, walker);
+          break;
+        }
       }
-      if (isHidden) _level.set(cell.x, cell.y, {});
     }
+  }
+
+  bool isHiddenBelowADrop(const DropView& view, Place cell) const {
+    const int farthest = view.reach(_level.rows());
+    for (int edge = std::max(cell.x - farthest, 0); edge <= cell.x + farthest; ++edge) {
+      if (edge == cell.x || edge >= _level.columns() || !followsAt(edge)) continue;
+      for (int y = cell.y + view.shownBelow + 1; y < _level.rows(); ++y) {
+        if (isHiddenFrom(_level, view, cell, edge, y)) return true;
+      }
+    }
+    return false;
+  }
+
+  // As the joining lays walkers: on three columns of footing with room over them, out of the first screen
+  // and the screens of checkpoints, with no pit within two columns, no pot beside him, and nothing else that
+  // hurts within three.
+  bool mayWalkAt(int x, int y) const {
+    if (x < firstScreenColumns || x + 3 >= _level.columns()) return false;
+    for (int column = x - 1; column <= x + 1; ++column) {
+      if (!carries(_level, column, y - 1) || _level.at(column, y).content || _level.at(column, y + 1).content)
+        return false;
+    }
+    const CheckpointScreen screen = checkpointScreen(_recipe);
+    for (int column = 0; column < _level.columns(); ++column) {
+      for (int row = 0; row < _level.rows(); ++row) {
+        const CellContent* content = _level.at(column, row).content;
+        if (!content || !content->gids.contains("Info")) continue;
+        const uint32_t info = content->gids.at("Info");
+        if (info == mark::checkpoint && x >= column - screen.behind && x <= column + screen.ahead)
+          return false;
+        if (info == mark::pot && std::abs(column - x) <= 2 && std::abs(row - y) <= 2) return false;
+      }
+    }
+    for (int column = x - 3; column <= x + 3; ++column) {
+      if (std::abs(column - x) <= 2 && landingBelow(_level, column, _level.rows()) < 0) return false;
+      for (int row = y - 1; row < y + 4; ++row) {
+        const CellContent* content = _level.at(column, row).content;
+        if (content && hurts(*content)) return false;
+      }
+    }
+    return true;
   }
 
   // Whether the camera follows the hero up and down in a column.
@@ -427,9 +476,15 @@ private:
   std::optional<int> _checkpoint;
   // From which column on the camera does or does not follow the hero upwards.
   std::vector<std::pair<int, bool>> _zones;
-  // Where the walkers and flyers of the stretch being cast were laid, and of all on the level.
+  // Where the walkers and flyers of the stretch being cast were laid, and of all on the level with the
+  // columns of their stretch.
+  struct Cast {
+    Place cell;
+    int from;
+    int to;
+  };
   std::vector<Place> _cast;
-  std::vector<Place> _castOnLevel;
+  std::vector<Cast> _castOnLevel;
   std::string _remark;
 };
 

@@ -11,10 +11,6 @@
 namespace tib::bake {
 namespace {
 
-// Where a level or a part begins, the player meets nothing that the joining adds. The widest screen, the wide
-// phone's, shows the map up to column 27 while the hero stands at the start in column 5; one more column
-// keeps a walker from turning up at its edge.
-constexpr int firstScreenColumns = 29;
 // Above a ledge, room to stand and to jump.
 constexpr int headroomOverLedges = 5;
 // Around a walker: the columns to either side that hold no other enemy or hazard in the rows that he and a

@@ -9,6 +9,10 @@ namespace tib::bake {
 inline constexpr int highestLift = 2;
 // From any higher, a jump leaves the screen.
 inline constexpr int highestFootingInView = 8;
+// Where a level or a part begins, the player meets nothing that the joining adds. The widest screen, the wide
+// phone's, shows the map up to column 27 while the hero stands at the start in column 5; one more column
+// keeps a walker from turning up at its edge.
+inline constexpr int firstScreenColumns = 29;
 
 bool isBlank(char character);
 // An enemy, spikes, a saw or a flail, or a deadly liquid.
