@@ -36,6 +36,8 @@ private:
     const Stretch* previous = nullptr;
   };
 
+  // The stretch that suits the wish best, if any, which `pick` counts as used.
+  const Stretch* best(const LevelRecipe& recipe, const Wish& wish);
   const Stretch* pick(const LevelRecipe& recipe, const Wish& wish);
   double costOf(const Stretch& stretch, const LevelRecipe& recipe, const Wish& wish);
   void fill(const LevelRecipe& recipe, std::vector<std::vector<Piece>>& slots, int columns);

@@ -490,23 +490,45 @@ private:
 
 }  // namespace
 
-TileMap joinPieces(const LevelRecipe& recipe, std::vector<Piece> pieces, const Legend& legend) {
-  // The spares go in as far as they fit before the floor: else the last of them is left out, and the level
-  // joined again.
-  while (true) {
-    Joiner joiner(recipe, legend);
-    bool fits = true;
-    for (size_t index = 0; index < pieces.size() && fits; ++index) {
-      const Stretch* next = index + 1 < pieces.size() ? pieces[index + 1].stretch : nullptr;
-      joiner.setRoofAhead(next && next->isRoofed);
-      fits = joiner.add(pieces[index]);
-      if (!fits && std::ranges::none_of(pieces, &Piece::isSpare))
-        throw recipe.fault(fmt::format("it is already past column {}", pieces[index].floorEnd));
-    }
-    const auto spare = std::ranges::find_if(pieces.rbegin(), pieces.rend(), &Piece::isSpare);
-    if (spare == pieces.rend() || (fits && joiner.isFinishInReach())) return joiner.finish();
-    pieces.erase(std::next(spare).base());
+namespace {
+
+// Whether the stretches before a run of floor end before it, and the finish where the camera goes.
+bool fits(const LevelRecipe& recipe, const std::vector<Piece>& pieces, const Legend& legend) {
+  Joiner joiner(recipe, legend);
+  for (size_t index = 0; index < pieces.size(); ++index) {
+    const Stretch* next = index + 1 < pieces.size() ? pieces[index + 1].stretch : nullptr;
+    joiner.setRoofAhead(next && next->isRoofed);
+    if (!joiner.add(pieces[index])) return false;
   }
+  return joiner.isFinishInReach();
+}
+
+}  // namespace
+
+TileMap joinPieces(const LevelRecipe& recipe, const std::vector<Piece>& pieces, const Legend& legend) {
+  // Of the spares, in turn, those go in with which the level still fits.
+  std::vector<bool> isLaid(pieces.size());
+  const auto laid = [&] {
+    std::vector<Piece> chosen;
+    for (size_t index = 0; index < pieces.size(); ++index) {
+      if (!pieces[index].isSpare || isLaid[index]) chosen.push_back(pieces[index]);
+    }
+    return chosen;
+  };
+  for (size_t index = 0; index < pieces.size(); ++index) {
+    if (!pieces[index].isSpare) continue;
+    isLaid[index] = true;
+    isLaid[index] = fits(recipe, laid(), legend);
+  }
+  const std::vector<Piece> chosen = laid();
+  Joiner joiner(recipe, legend);
+  for (size_t index = 0; index < chosen.size(); ++index) {
+    const Stretch* next = index + 1 < chosen.size() ? chosen[index + 1].stretch : nullptr;
+    joiner.setRoofAhead(next && next->isRoofed);
+    if (!joiner.add(chosen[index]))
+      throw recipe.fault(fmt::format("it is already past column {}", chosen[index].floorEnd));
+  }
+  return joiner.finish();
 }
 
 }  // namespace tib::bake
