@@ -35,7 +35,7 @@ double difficultyWave(double progress) {
 void keepPots(const LevelRecipe& recipe, std::vector<Piece>& pieces) {
   std::vector<Piece*> places;
   for (Piece& piece : pieces) {
-    if (piece.stretch && piece.stretch->hasPot) places.push_back(&piece);
+    if (piece.stretch && piece.stretch->hasPot && !piece.isSpare) places.push_back(&piece);
   }
   const size_t pots = recipe.pots;
   if (places.size() < pots) throw recipe.fault("its stretches have too few places for pots");
@@ -117,6 +117,36 @@ void Chooser::fill(const LevelRecipe& recipe, std::vector<std::vector<Piece>>& s
   }
 }
 
+// Where the plan lays floor up to a column, the stretches before it seldom reach it: the last filling before
+// the floor gets spares of its pool for the room that is left, with the closing test after them, and the
+// joining lays as many of them as fit.
+void Chooser::addSpares(const LevelRecipe& recipe, std::vector<std::vector<Piece>>& slots) {
+  const auto floor =
+      std::ranges::find_if(recipe.plan, [](const std::string& entry) { return entry.starts_with('@'); });
+  if (floor == recipe.plan.end()) return;
+  const auto floorSlot = static_cast<size_t>(floor - recipe.plan.begin());
+  size_t filling = floorSlot;
+  while (filling > 0 && !isFilling(recipe.plan[filling - 1])) --filling;
+  if (filling-- == 0 || slots[filling].empty()) return;
+  // Without the joints, which level ground does not need: what the joining finds too much, it leaves out.
+  int used = 0;
+  for (size_t slot = 0; slot < floorSlot; ++slot) {
+    for (const Piece& piece : slots[slot]) used += piece.stretch->columns;
+  }
+  const std::string& entry = recipe.plan[filling];
+  Wish wish{.pool = entry.substr(0, entry.size() - 1), .difficulty = recipe.difficulty + difficultyWave(0.9)};
+  std::vector<Piece>& pieces = slots[filling];
+  constexpr int halfStretch = 12;
+  for (int room = std::atoi(floor->c_str() + 1) - used; room > halfStretch;) {
+    wish.mostColumns = room + jointColumns;
+    wish.isThemed = !wish.isThemed;
+    const Stretch* spare = pick(recipe, wish);
+    if (!spare) break;
+    pieces.insert(pieces.end() - 1, {.stretch = wish.previous = spare, .isSpare = true});
+    room -= spare->columns;
+  }
+}
+
 std::vector<Piece> Chooser::choose(const LevelRecipe& recipe) {
   ++_level;
   std::vector<std::vector<Piece>> slots(recipe.plan.size());
@@ -139,6 +169,7 @@ std::vector<Piece> Chooser::choose(const LevelRecipe& recipe) {
     if (!isPastFloor) freeColumns -= columnsOf(*stretch);
   }
   fill(recipe, slots, freeColumns);
+  addSpares(recipe, slots);
 
   std::vector<Piece> pieces;
   for (const auto& slot : slots) pieces.insert(pieces.end(), slot.begin(), slot.end());
