@@ -45,6 +45,35 @@ constexpr int seenAhead = 10;
 // A held jump clears 8 tiles; the levels ask for at most 6 in hard levels.
 constexpr int widestGap = 6;
 
+// Standing on a surface in a camera zone that follows him, the hero sees on a phone, the screen that shows
+// least below him, the rows down to `shownBelow` under his own: a row counts if half of it shows. The camera
+// never goes below its floor, from which the lowest row that shows is `floorRows` above the map's bottom.
+// Once he drops, the camera lags behind his fall and the ground comes into view a few frames before he lands
+// on it, too late to steer clear: what he lands on must be in sight before he drops, as he stands at the
+// edge.
+int shownBelow(const Edition& edition) { return edition.dusk() ? 6 : 5; }
+int floorRows(const Edition& edition, bool follows) {
+  return edition.is(1) || (edition.dusk() && follows) ? 2 : 1;
+}
+// The ground comes into view at most this many frames before he lands, from any height.
+constexpr int framesToSteer = 8;
+// A held jump at a run from an edge carries the hero's middle `atLevel` tiles beyond it by the time his feet
+// are back at its height, and `perRow` further for each row lower; a walk off the edge carries him less far.
+// His feet reach half a tile to either side of his middle.
+struct Leap {
+  double atLevel;
+  double perRow;
+};
+Leap leapOf(const Edition& edition) { return edition.dusk() ? Leap{10.9, 0.47} : Leap{8.3, 0.38}; }
+/// How many columns beyond an edge the hero may come down in, onto ground that many rows lower.
+int reachOfDrop(const Edition& edition, int rows) {
+  const Leap leap = leapOf(edition);
+  return static_cast<int>(std::ceil(leap.atLevel + leap.perRow * rows + 1.5)) - 1;
+}
+// The drops that the rule looks at: those from an edge at least this much higher than the column beside it,
+// and not the steps of a stair, which he walks down with the camera.
+constexpr int highestStepDown = 2;
+
 struct Failure {
   std::string map;
   int column;
@@ -110,10 +139,17 @@ public:
     _rows = static_cast<int>(map.mapSize.height);
     for (const Ref<CCTMXLayerInfo>& layer : map.layers) _layers[layer->name] = layer.get();
     _terrain.useSolidTilesOf(edition);
+    for (int x = 0; x < _columns; ++x) {
+      for (int y = 0; y < _rows; ++y) {
+        if (isOneOf(at("Info", x, y), mark::fixedZone, mark::followingZone))
+          _zones.emplace_back(x, at("Info", x, y) == mark::followingZone);
+      }
+    }
   }
 
   int columns() const { return _columns; }
   bool dusk() const { return _edition.dusk(); }
+  const Edition& edition() const { return _edition; }
   int rows() const { return _rows; }
 
   Gid at(const std::string& layer, int x, int y) const {
@@ -176,6 +212,47 @@ public:
     return {found.begin(), found.end()};
   }
 
+  /// The first row at or below `row` in which something carries the hero or water holds him up; the map's
+  /// row count if nothing does.
+  int landingBelow(int x, int row) const {
+    for (int y = std::max(row, 0); y < _rows; ++y) {
+      if (carries(at("Items", x, y)) ||
+          isOneOf(at("Waterbridge", x, y), bridge::waterSurface, bridge::waterBody))
+        return y;
+    }
+    return _rows;
+  }
+
+  /// A block, which is there to be bumped from below rather than to stand on.
+  bool isBlock(int x, int y) const {
+    const Gid item = at("Items", x, y);
+    return isOneOf(item, gid::stone, gid::itemBlock, gid::randomBlock) ||
+           (item >= gid::firstHiddenBlock && item <= gid::lastHiddenBlock);
+  }
+
+  /// The lowest row that the screen shows while the hero stands in `row` of column `x`.
+  int lowestRowShown(int x, int row) const {
+    bool follows = true;
+    for (const auto& [column, zoneFollows] : _zones) {
+      if (column < x) follows = zoneFollows;
+    }
+    const int floor = _rows - floorRows(_edition, follows);
+    return follows ? std::min(row + shownBelow(_edition), floor) : floor;
+  }
+
+  /// Each enemy, hazard and deadly liquid in rows [from, to) of a column.
+  std::vector<std::string> dangersInColumn(int x, int from, int to) const {
+    std::vector<std::string> found;
+    for (int y = std::max(from, 0); y < std::min(to, _rows); ++y) {
+      if (const char* what = enemyOrHazard(_edition, at("Info", x, y)))
+        found.push_back(fmt::format("{} (Info {})", what, at("Info", x, y)));
+      if (isHazardTile(at("Items", x, y)))
+        found.push_back(fmt::format("hazard (Items {})", at("Items", x, y)));
+      if (at("Waterbridge", x, y) == bridge::deadly) found.emplace_back("deadly liquid");
+    }
+    return found;
+  }
+
   /// Whether something over the gap or just before it carries the hero across: then it is not one jump.
   bool bridged(int first, int last) const {
     for (int x = std::max(first - 3, 0); x <= last; ++x) {
@@ -196,6 +273,8 @@ private:
   int _rows = 0;
   std::map<std::string, const CCTMXLayerInfo*> _layers;
   Terrain _terrain;
+  // The camera zones' marks, from the left: the column, and whether the camera follows the hero up and down.
+  std::vector<std::pair<int, bool>> _zones;
 };
 
 Edition editionNamed(std::string_view name) {
@@ -238,6 +317,61 @@ void checkGaps(const Level& level, const Fail& fail) {
         fail(x, fmt::format("a gap of {}, wider than a jump", width));
     }
     x = last;
+  }
+}
+
+/// From each edge of a surface that drops more than a step, but the top of a block, the columns beyond it in
+/// which a running jump or a walk off it may come down: while the ground there is lower than the screen shows
+/// from the edge, nothing that hurts may lie in what the screen hides. Nor may a pit that no platform
+/// bridges, unless the screen shows its lower rim, and with it that the ground breaks off. A run of pit,
+/// spikes or a liquid counts once.
+void checkDrops(const Level& level, const Fail& fail) {
+  // Where the ground beside a pit lies: the lower of its two rims.
+  const auto lowerRim = [&](int column) {
+    int left = column;
+    int right = column;
+    while (left > 0 && level.isPit(left)) --left;
+    while (right + 1 < level.columns() && level.isPit(right)) ++right;
+    return std::max(level.landingBelow(left, 0), level.landingBelow(right, 0));
+  };
+  std::map<std::pair<int, std::string>, std::string> found;
+  for (int x = 0; x < level.columns(); ++x) {
+    for (int surface = 1; surface < level.rows(); ++surface) {
+      const int row = surface - 1;
+      if (level.landingBelow(x, row) != surface || level.isBlock(x, surface)) continue;
+      const int shown = level.lowestRowShown(x, row);
+      for (const int way : {-1, 1}) {
+        const int next = x + way;
+        if (next < 0 || next >= level.columns() || level.landingBelow(next, row) <= surface + highestStepDown)
+          continue;
+        std::vector<std::pair<int, std::string>> hidden;
+        bool isGroundHidden = false;
+        for (int column = next; column >= 0 && column < level.columns(); column += way) {
+          const int landing = level.landingBelow(column, row);
+          if (landing <= surface || std::abs(column - x) > reachOfDrop(level.edition(), landing - surface))
+            break;
+          if (landing - 1 <= shown) continue;  // What stands there is in sight.
+          const bool isPit = landing == level.rows();
+          isGroundHidden = isGroundHidden || !isPit;
+          if (isPit && !level.bridged(column, column) && lowerRim(column) - 1 > shown)
+            hidden.emplace_back(column, "pit");
+          for (const std::string& what : level.dangersInColumn(column, shown + 1, landing + 1))
+            hidden.emplace_back(column, what);
+        }
+        if (!isGroundHidden) continue;  // Nothing but a gap, which the gaps' rule looks at.
+        for (const auto& [column, what] : hidden) {
+          found.try_emplace(
+              {column, what},
+              fmt::format("{} rows below the edge in column {}, from which the screen shows {} rows down",
+                          level.landingBelow(column, row) - surface, x, shown - row));
+        }
+      }
+    }
+  }
+  for (auto place = found.begin(); place != found.end(); ++place) {
+    const auto& [column, what] = place->first;
+    if (found.contains({column - 1, what}) && !what.starts_with("enemy")) continue;  // Counted with the run.
+    fail(column, fmt::format("{}, {}", what, place->second));
   }
 }
 
@@ -372,6 +506,101 @@ TEST_F(ComingBack, DuskvalesHelicopterSetsHimDownInTheScreenAroundItsSignAndARew
   EXPECT_EQ(columnsFrom(leftEdgeOf(last.levelPoint)), around);
 }
 
+/// A ledge high over a floor, on the phone's screen, to see what the screen shows below the hero as he stands
+/// at its edge and as he drops off it, and how far he comes.
+class Dropping : public LevelTest {
+protected:
+  static constexpr int ledgeEnd = 40;
+  static constexpr int drop = 20;
+
+  /// The lowest row of the map, counted from the top, of which half or more shows.
+  static int lowestRowShown() {
+    const double bottom = level().layer.convertToNodeSpace({0, 0}).y - level().terrain.scroll().y;
+    return static_cast<int>(std::floor(level().terrain.rows - bottom / level().ts() - 0.5));
+  }
+  /// Where the hero's feet are, in rows from the map's top.
+  static double feetRow() { return level().terrain.rows - heroOnMap().y / level().ts(); }
+  static double beyondTheEdge() { return heroOnMap().x / level().ts() - (ledgeEnd + 1); }
+
+  void start(std::string_view edition, bool follows) {
+    use(edition, "phone");
+    Rows rows(drop + 1, ".");
+    rows[0] = ".    @";
+    rows[1] = std::string(ledgeEnd + 1, 'X');
+    // The zone's mark where the joining puts it.
+    const auto zone = [=](bake::TileMap& map) {
+      const bool isLower = follows && edition == "duskvale";
+      map.set("Info", 0, map.rows() - (isLower ? 2 : 1), follows ? mark::followingZone : mark::fixedZone);
+    };
+    play(onFloor(rows, 120), {.edit = zone,
+                              .keys = {{key::tapToContinueEnabled, false}, {key::highestLevel, 40}},
+                              .rows = drop + 8});
+    frames(200);
+  }
+};
+
+TEST_F(Dropping, TheScreenShowsAFewRowsBelowAnEdgeAndTheGroundBelowADropOnlyAsHeLands) {
+  for (const std::string_view name : everyEdition) {
+    SCOPED_TRACE(name);
+    const Edition edition = editionNamed(name);
+    for (const bool follows : {true, false}) {
+      start(name, follows);
+      const int row = static_cast<int>(std::round(feetRow())) - 1;
+      const int rows = level().terrain.rows;
+      if (follows) {
+        EXPECT_EQ(lowestRowShown(), row + shownBelow(edition));
+      }
+
+      hold(Control::right);
+      int framesSeen = 0;
+      framesUntil([&] {
+        framesSeen += lowestRowShown() >= rows - 4 ? 1 : 0;
+        return beyondTheEdge() > 1 && hero().isOnGround();
+      });
+      release(Control::right);
+      if (follows) {
+        EXPECT_LE(framesSeen, framesToSteer);
+      }
+      frames(600);
+      EXPECT_EQ(lowestRowShown(), rows - floorRows(edition, follows)) << follows;
+    }
+  }
+}
+
+TEST_F(Dropping, AHeldJumpAtARunFromTheEdgeCarriesHimFurthestAndFurtherForEachRowLower) {
+  for (const std::string_view name : everyEdition) {
+    SCOPED_TRACE(name);
+    const Leap leap = leapOf(editionNamed(name));
+    for (const bool jumps : {false, true}) {
+      start(name, true);
+      const double takeOff = feetRow();
+      hold(Control::right);
+      framesUntil([&] { return beyondTheEdge() >= (jumps ? -0.37 : 0); }, 3000);
+      if (jumps) hold(Control::jump);
+      // Where his middle is as his feet pass each whole row below the edge, on the way down.
+      int rows = 1;
+      Point was(0, 0);
+      framesUntil([&] {
+        const Point now(beyondTheEdge(), feetRow() - takeOff);
+        for (; now.y >= rows && was.y < rows; ++rows) {
+          const double x = was.x + (now.x - was.x) * (rows - was.y) / (now.y - was.y);
+          const double furthest = leap.atLevel + leap.perRow * rows;
+          if (jumps) {
+            EXPECT_NEAR(x, furthest, 0.1) << rows;
+          } else {
+            EXPECT_LT(x, furthest) << rows;
+          }
+        }
+        was = now;
+        return hero().isOnGround() && now.y > 1;
+      });
+      EXPECT_EQ(rows, drop);  // Every row down to the floor.
+      release(Control::right);
+      release(Control::jump);
+    }
+  }
+}
+
 TEST(FairnessRules, FindWhatLiesInTheFirstScreenAtCheckpointsAndInGaps) {
   SmallMap map;
   map.pit(8, 9).standing(20, mark::beetle).standing(28, mark::redSnail);  // 28: just off the widest screen.
@@ -399,11 +628,37 @@ TEST(FairnessRules, FindWhatLiesInTheFirstScreenAtCheckpointsAndInGaps) {
                                          "78 a gap of 10 whose far side is off the screen at the take-off"));
 }
 
+TEST(FairnessRules, FindWhatTheScreenHidesBelowADrop) {
+  const auto withLedges = [](Gid zone) {
+    SmallMap map;
+    if (zone != 0) map.set("Info", 0, SmallMap::rows - 1, zone);
+    // Eight rows over the ground: a walker at either side of it, a pit in reach and a walker beyond it.
+    for (int x = 20; x <= 24; ++x) map.set("Items", x, 7, gid::plainTop);
+    map.standing(16, mark::beetle).standing(27, mark::beetle).pit(30, 31).standing(38, mark::redSnail);
+    // Four rows over the ground, from which the screen shows what stands on it.
+    for (int x = 50; x <= 54; ++x) map.set("Items", x, 11, gid::plainTop);
+    map.standing(56, mark::beetle);
+    // A block, which is not there to be stood on.
+    map.set("Items", 66, 7, gid::itemBlock).standing(68, mark::blueSnail);
+    return map;
+  };
+  EXPECT_THAT(failingColumns(checkDrops, withLedges(mark::followingZone).in("1")),
+              testing::ElementsAre(16, 27, 30));
+  EXPECT_THAT(failingColumns(checkDrops, withLedges(0).in("2")), testing::ElementsAre(16, 27, 30));
+  // Duskvale's hero leaps further.
+  EXPECT_THAT(failingColumns(checkDrops, withLedges(mark::followingZone).in("duskvale")),
+              testing::ElementsAre(16, 27, 30, 38));
+  // A camera that does not follow him up shows the ground.
+  EXPECT_THAT(failingColumns(checkDrops, withLedges(mark::fixedZone).in("1")), testing::IsEmpty());
+}
+
 TEST_F(Fairness, NoEnemyHazardOrPitInTheFirstScreen) { holdEveryMapTo(checkFirstScreen); }
 
 TEST_F(Fairness, NoEnemyHazardOrPitWhereTheHeroComesBack) { holdEveryMapTo(checkCheckpoints); }
 
 TEST_F(Fairness, EveryDeadlyGapIsSeenWholeAndWithinAJump) { holdEveryMapTo(checkGaps); }
+
+TEST_F(Fairness, NothingThatHurtsLiesBelowADropWhereTheScreenHidesIt) { holdEveryMapTo(checkDrops); }
 
 }  // namespace
 }  // namespace tib
