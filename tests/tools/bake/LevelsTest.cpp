@@ -500,6 +500,75 @@ TEST_F(Levels, PartsShareThePotsAndOnlyTheFirstHasTheOpening) {
               ElementsAre(2, 1, 1));
 }
 
+TEST_F(Levels, ASetPieceOfAPoolOfItsOwnIsDressedAsTheLandWhenItSaysSo) {
+  const std::string ground(48, '#');
+  const std::string field = "rows = '''\n.\n" + ground + "\n" + ground + "\n" + ground + "'''\n";
+  write("levels/stretches/more.toml",
+        "[hill]\npool = 'set-pieces'\nland = true\n" + field + "[bare]\npool = 'set-pieces'\n" + field);
+  const auto ledgesIn = [&](const std::string& plan) {
+    const TileMap map = join(R"(name = "A"
+        pots = 0
+        ledges = 1
+        blocks = 1
+        plan = )" + plan)[0];
+    return std::pair(count(map, "Items", gid::ledge), map.remark);
+  };
+  EXPECT_GE(ledgesIn(R"(["start", "hill", "finish"])").first, 4);
+  EXPECT_EQ(ledgesIn(R"(["start", "bare", "finish"])").first, 0);
+  // Only a plan that names it, or its pool, lays it.
+  EXPECT_THAT(ledgesIn(R"(["start", "land*", "finish"])").second, testing::Not(HasSubstr("hill")));
+}
+
+// A plateau eight rows over a long field, from whose edge the camera does not show the field.
+TEST_F(Levels, WalkersTheJoiningLaysKeepOutOfWhatTheScreenHidesBelowADrop) {
+  std::string plateau = "rows = '''\n.\n";
+  for (int row = 0; row < 8; ++row) plateau += std::string(8, '#') + "\n";
+  const std::string ground(std::string(8, '#') + std::string(60, '#'));
+  plateau += ground + "\n" + ground + "\n" + ground + "'''\n";
+  const std::string lead(30, '#');
+  write("levels/stretches/more.toml", "[plateau-and-field]\n" + plateau + "[lead]\nrows = '''\n.\n" + lead +
+                                          "\n" + lead + "\n" + lead + "'''\n");
+  const TileMap map = join(R"(name = "A"
+      pots = 0
+      walkers = 3
+      difficulty = 9
+      cast = { 1 = "s" }
+      plan = ["start", "lead", "plateau-and-field", "finish"])")[0];
+  int edge = 0;
+  for (int x = 0; x < map.columns(); ++x) {
+    if (map.at("Items", x, map.rows() - 11) != 0) edge = x;
+  }
+  std::vector<int> snails;
+  for (int x = 0; x < map.columns(); ++x) {
+    for (int y = 0; y < map.rows(); ++y) {
+      if (map.at("Info", x, y) == mark::blueSnail && x > edge) snails.push_back(x - edge);
+    }
+  }
+  EXPECT_GE(snails.size(), 3u);
+  // A leap from the edge comes down as far as twelve columns beyond it.
+  for (const int x : snails) EXPECT_GT(x, 12) << "a walker " << x << " columns beyond the edge";
+}
+
+// Floor goes on from the finish to column 150, where the arena of a fight begins.
+TEST_F(Levels, TheRunBeforeAFloorIsFilledWithStretchesAsFarAsTheyFit) {
+  std::string fields;
+  const std::string ground(20, '#');
+  for (const char name : std::string("abcdef"))
+    fields += std::string("[field-") + name + "]\nrows = '''\n.\n" + ground + "\n" + ground + "\n" + ground +
+              "'''\n";
+  write("levels/stretches/more.toml", fields);
+  const TileMap map = join(R"(name = "A"
+      pots = 0
+      columns = 60
+      plan = ["start", "land*", "finish", "@150", "plateau"])")[0];
+  const std::string& remark = map.remark;
+  const size_t finish = remark.find(": finish;");
+  ASSERT_NE(finish, std::string::npos) << remark;
+  const int finishColumn = std::stoi(remark.substr(remark.rfind(' ', finish) + 1));
+  EXPECT_GT(finishColumn + 4, 150 - 22) << "room for another field: " << remark;
+  EXPECT_THAT(remark, HasSubstr("150: plateau;"));
+}
+
 TEST_F(Levels, MistakesAreToldWithTheirPlace) {
   const struct {
     const char* stretch;

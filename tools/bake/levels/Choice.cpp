@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "tools/bake/levels/Dice.h"
 
@@ -35,7 +36,7 @@ double difficultyWave(double progress) {
 void keepPots(const LevelRecipe& recipe, std::vector<Piece>& pieces) {
   std::vector<Piece*> places;
   for (Piece& piece : pieces) {
-    if (piece.stretch && piece.stretch->hasPot) places.push_back(&piece);
+    if (piece.stretch && piece.stretch->hasPot && !piece.isSpare) places.push_back(&piece);
   }
   const size_t pots = recipe.pots;
   if (places.size() < pots) throw recipe.fault("its stretches have too few places for pots");
@@ -69,7 +70,7 @@ double Chooser::costOf(const Stretch& stretch, const LevelRecipe& recipe, const 
   return cost + 2 * Dice(recipe.name + recipe.seed + stretch.name).unit();
 }
 
-const Stretch* Chooser::pick(const LevelRecipe& recipe, const Wish& wish) {
+const Stretch* Chooser::best(const LevelRecipe& recipe, const Wish& wish) {
   const Stretch* best = nullptr;
   double leastCost = INFINITY;
   for (const auto& [name, stretch] : _library) {
@@ -81,7 +82,12 @@ const Stretch* Chooser::pick(const LevelRecipe& recipe, const Wish& wish) {
       leastCost = cost;
     }
   }
-  return best ? use(*best) : nullptr;
+  return best;
+}
+
+const Stretch* Chooser::pick(const LevelRecipe& recipe, const Wish& wish) {
+  const Stretch* stretch = best(recipe, wish);
+  return stretch ? use(*stretch) : nullptr;
 }
 
 // The fillings share the columns evenly, and what one leaves over goes to the next.
@@ -117,6 +123,39 @@ void Chooser::fill(const LevelRecipe& recipe, std::vector<std::vector<Piece>>& s
   }
 }
 
+// Where the plan lays floor up to a column, the stretches before it seldom reach it: the last filling before
+// the floor is offered the stretches of its pool that suit it best for the room, with the closing test after
+// them. The joining lays those that fit, in turn, so they count as used by no level.
+void Chooser::addSpares(const LevelRecipe& recipe, std::vector<std::vector<Piece>>& slots) {
+  const auto floor =
+      std::ranges::find_if(recipe.plan, [](const std::string& entry) { return entry.starts_with('@'); });
+  if (floor == recipe.plan.end()) return;
+  const auto floorSlot = static_cast<size_t>(floor - recipe.plan.begin());
+  size_t filling = floorSlot;
+  while (filling > 0 && !isFilling(recipe.plan[filling - 1])) --filling;
+  if (filling-- == 0 || slots[filling].empty()) return;
+  // Without the joints, which level ground does not need: what is too much, the joining leaves out.
+  int used = 0;
+  for (size_t slot = 0; slot < floorSlot; ++slot) {
+    for (const Piece& piece : slots[slot]) used += piece.stretch->columns;
+  }
+  const std::string& entry = recipe.plan[filling];
+  Wish wish{.pool = entry.substr(0, entry.size() - 1),
+            .mostColumns = std::atoi(floor->c_str() + 1) - used + jointColumns,
+            .difficulty = recipe.difficulty + difficultyWave(0.9)};
+  std::vector<Piece>& pieces = slots[filling];
+  // Each with the last level that used it, which it is given back.
+  std::vector<std::pair<const Stretch*, int>> offered;
+  for (constexpr size_t mostSpares = 8; offered.size() < mostSpares;) {
+    wish.isThemed = !wish.isThemed;
+    const Stretch* spare = best(recipe, wish);
+    if (!spare) break;
+    offered.emplace_back(spare, std::exchange(_uses[spare].lastLevel, _level));
+    pieces.insert(pieces.end() - 1, {.stretch = spare, .isSpare = true});
+  }
+  for (const auto& [spare, lastLevel] : offered) _uses[spare].lastLevel = lastLevel;
+}
+
 std::vector<Piece> Chooser::choose(const LevelRecipe& recipe) {
   ++_level;
   std::vector<std::vector<Piece>> slots(recipe.plan.size());
@@ -139,6 +178,7 @@ std::vector<Piece> Chooser::choose(const LevelRecipe& recipe) {
     if (!isPastFloor) freeColumns -= columnsOf(*stretch);
   }
   fill(recipe, slots, freeColumns);
+  addSpares(recipe, slots);
 
   std::vector<Piece> pieces;
   for (const auto& slot : slots) pieces.insert(pieces.end(), slot.begin(), slot.end());

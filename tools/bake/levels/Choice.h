@@ -11,6 +11,8 @@ struct Piece {
   const Stretch* stretch = nullptr;
   int floorEnd = 0;
   bool keepsPot = false;
+  // One of the level's own pool that goes in before a run of floor as far as the joining finds room for it.
+  bool isSpare = false;
 };
 
 // Remembers what the earlier levels were given, so that the library is used evenly and neighbours differ.
@@ -34,9 +36,12 @@ private:
     const Stretch* previous = nullptr;
   };
 
+  // The stretch that suits the wish best, if any, which `pick` counts as used.
+  const Stretch* best(const LevelRecipe& recipe, const Wish& wish);
   const Stretch* pick(const LevelRecipe& recipe, const Wish& wish);
   double costOf(const Stretch& stretch, const LevelRecipe& recipe, const Wish& wish);
   void fill(const LevelRecipe& recipe, std::vector<std::vector<Piece>>& slots, int columns);
+  void addSpares(const LevelRecipe& recipe, std::vector<std::vector<Piece>>& slots);
   const Stretch* use(const Stretch& stretch);
 
   const Library& _library;

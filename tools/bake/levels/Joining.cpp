@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <optional>
 
@@ -34,6 +35,68 @@ struct CheckpointScreen {
 
 CheckpointScreen checkpointScreen(const LevelRecipe& recipe) {
   return recipe.edition == "duskvale" ? CheckpointScreen{10, 8} : CheckpointScreen{7, 11};
+}
+
+// How far a walker whom a drop hides may move along his ground.
+constexpr int farthestMove = 16;
+
+// Standing at an edge on a phone, where the camera follows him, the hero sees the rows down to this many
+// below his own; he sees what lies lower only a few frames before he lands on it after a drop. A held jump at
+// a run from the edge carries him `leapAtLevel` tiles out by the time he is back at its height, and
+// `leapPerRow` further for each row lower, his feet half a tile either side of his middle.
+struct DropView {
+  int shownBelow;
+  double leapAtLevel;
+  double leapPerRow;
+
+  // How many columns out from the edge he may come down onto ground that many rows lower.
+  int reach(int rows) const { return static_cast<int>(std::ceil(leapAtLevel + leapPerRow * rows + 1.5)) - 1; }
+};
+
+DropView dropView(const LevelRecipe& recipe) {
+  return recipe.edition == "duskvale" ? DropView{6, 10.9, 0.47} : DropView{5, 8.3, 0.38};
+}
+
+// Whether the hero lands on a cell: terrain, a block, a ledge or water to swim in.
+bool carries(const Drawing& drawing, int x, int y) {
+  const CellContent* content = drawing.at(x, y).content;
+  if (!content) return false;
+  if (content->isTerrain() || content->family == "water") return true;
+  const auto item = content->gids.find("Items");
+  return item != content->gids.end() && !isOneOf(item->second, gid::finish, gid::pathCoin, gid::pathFiveCoin,
+                                                 gid::pathSaw, gid::pathHazard, gid::ropePoint);
+}
+
+// A block is there to be bumped from below; the hero seldom stands on one to drop from it.
+bool isBlock(const Drawing& drawing, int x, int y) {
+  const CellContent* content = drawing.at(x, y).content;
+  if (!content || !content->gids.contains("Items")) return false;
+  const uint32_t item = content->gids.at("Items");
+  return isOneOf(item, gid::stone, gid::itemBlock, gid::randomBlock) ||
+         (item >= gid::firstHiddenBlock && item <= gid::lastHiddenBlock);
+}
+
+// The highest row at or below `y` in which a column carries the hero; -1 over a pit.
+int landingBelow(const Drawing& drawing, int x, int y) {
+  for (; y >= 0; --y) {
+    if (carries(drawing, x, y)) return y;
+  }
+  return -1;
+}
+
+// Whether the cell lies lower than the screen shows from an edge that a walk or a leap off it may come down
+// from into its column: the hero stands in row `y` of the edge's column `edge`, facing the cell, the camera
+// following him, and no wall as high as the edge stands between.
+bool isHiddenFrom(const Drawing& drawing, const DropView& view, Place cell, int edge, int y) {
+  const int way = cell.x > edge ? 1 : -1;
+  if (y - cell.y <= view.shownBelow || !carries(drawing, edge, y - 1) || carries(drawing, edge, y) ||
+      isBlock(drawing, edge, y - 1) || landingBelow(drawing, edge + way, y) >= y - 1 - highestLift)
+    return false;
+  for (int x = edge + way;; x += way) {
+    const int landing = landingBelow(drawing, x, y);
+    if (landing >= y - 1 || std::abs(x - edge) > view.reach(y - 1 - landing)) return false;
+    if (x == cell.x) return cell.y > landing;
+  }
 }
 
 // Whether a column holds something that hurts, or is a pit: nothing to stand on and no water to swim in.
@@ -70,9 +133,11 @@ void widenAtLeft(Sketch& sketch, const Legend& legend, int columns) {
   }
 }
 // The stretches that the joining raises and lays ways, blocks and walkers in: those of the land, whose pool
-// is named for the editions that draw from it.
+// is named for the editions that draw from it, and those of a pool of their own that say they are of the
+// land.
 bool isOfTheLand(const Stretch& stretch) {
-  return stretch.pool == "land" || stretch.pool == "later" || stretch.pool == "dusk";
+  return stretch.isOfTheLand.value_or(stretch.pool == "land" || stretch.pool == "later" ||
+                                      stretch.pool == "dusk");
 }
 
 // How far above the ground at the column the roof hangs, or 0 where there is none.
@@ -91,17 +156,32 @@ public:
   // Whether the stretch after the next one to be added has a roof, which a raised stretch would look down on.
   void setRoofAhead(bool isRoofAhead) { _isRoofAhead = isRoofAhead; }
 
-  void add(const Piece& piece) {
+  // Answers false where the stretches before a run of floor already reach past its end.
+  bool add(const Piece& piece) {
     if (!piece.stretch) return addFloor(piece.floorEnd);
     const Stretch& stretch = *piece.stretch;
     Sketch& sketch = cast(stretch, piece.keepsPot, _level.columns());
     const Drawing drawing(sketch, stretch.legend);
     _recipe.isStacked ? stack(stretch, drawing) : append(stretch, sketch, drawing);
+    return true;
+  }
+
+  // Whether the finish lies where the camera still goes.
+  bool isFinishInReach() const {
+    for (int x = lastFinishColumn + 1; x < _level.columns(); ++x) {
+      for (int y = 0; y < _level.rows(); ++y) {
+        const CellContent* content = _level.at(x, y).content;
+        if (content && content->gids.contains("Items") && content->gids.at("Items") == gid::finish)
+          return false;
+      }
+    }
+    return true;
   }
 
   TileMap finish() {
     _roomUnderRoof = 0;
     if (_recipe.isPart) climbTo(floorHeight);
+    keepCastInSight();
     TileMap map = _level.tiled(_legend, usualRows);
     for (const auto& [column, follows] : _zones) {
       // Duskvale's following camera looks up to a row below its mark, and must not look under the map.
@@ -124,9 +204,10 @@ private:
     Sketch& sketch = _sketches.emplace_back(stretch.sketch);
     // What brings in something new is left as it was drawn, and so is a roofed stretch, whose roof is too
     // low, unless the recipe asks for it.
+    _cast.clear();
     if (isOfTheLand(stretch) && (!stretch.isRoofed || _recipe.isUnderRoofs) &&
         !stretch.name.starts_with("meet-") && !_recipe.isStacked)
-      overhang(_recipe, sketch, stretch, left);
+      _cast = overhang(_recipe, sketch, stretch, left);
     const Sketch drawn = sketch;
     for (std::string& row : sketch.rows) {
       for (char& character : row) {
@@ -221,7 +302,8 @@ private:
     if (_level.columns() > 0 || _recipe.isPart) climbTo(entry + lift, !stretch.isRoofed);
 
     const int left = _level.columns();
-    if (const int ground = groundForCheckpoints(drawing, left); ground > 0) {
+    const int ground = groundForCheckpoints(drawing, left);
+    if (ground > 0) {
       widenAtLeft(sketch, stretch.legend, ground);
       drawing = Drawing(sketch, stretch.legend);
     }
@@ -230,6 +312,8 @@ private:
       _zones.emplace_back(_zones.empty() ? 0 : left, follows);
     _remark += fmt::format("{}: {}; ", left, stretch.name);
     paste(drawing, left, lift);
+    for (const Place cell : _cast)
+      _castOnLevel.push_back({{left + ground + cell.x, lift + cell.y}, left, left + drawing.columns()});
     underpin(drawing, left, lift);
     if (stretch.isRoofed) raiseRoof(drawing, left, lift);
     _height = drawing.groundHeight(drawing.columns() - 1) + lift;
@@ -276,11 +360,82 @@ private:
     }
   }
 
-  void addFloor(int end) {
+  bool addFloor(int end) {
     _roomUnderRoof = 0;
     climbTo(floorHeight);
-    if (_level.columns() > end) throw _recipe.fault(fmt::format("it is already past column {}", end));
+    if (_level.columns() > end) return false;
     while (_level.columns() < end) addColumn(floorHeight);
+    return true;
+  }
+
+  // The walkers and flyers that the joining laid go where the screen shows them before any drop onto them: a
+  // walker that an edge of the joined level hides moves along his ground to the nearest place in sight where
+  // he still stands alone, and one that finds none, or a flyer, is taken away again.
+  void keepCastInSight() {
+    const DropView view = dropView(_recipe);
+    for (const auto& [cell, from, to] : _castOnLevel) {
+      if (!isHiddenBelowADrop(view, cell)) continue;
+      const Drawing::Cell walker = _level.at(cell.x, cell.y);
+      _level.set(cell.x, cell.y, {});
+      if (!carries(_level, cell.x, cell.y - 1)) continue;
+      for (int step = 1; step <= 2 * farthestMove; ++step) {
+        const int x = step % 2 == 1 ? cell.x + (step + 1) / 2 : cell.x - step / 2;
+        if (x - 1 >= from && x + 1 < to && mayWalkAt(x, cell.y) && !isHiddenBelowADrop(view, {x, cell.y})) {
+          _level.set(x, cell.y, walker);
+          break;
+        }
+      }
+    }
+  }
+
+  bool isHiddenBelowADrop(const DropView& view, Place cell) const {
+    const int farthest = view.reach(_level.rows());
+    for (int edge = std::max(cell.x - farthest, 0); edge <= cell.x + farthest; ++edge) {
+      if (edge == cell.x || edge >= _level.columns() || !followsAt(edge)) continue;
+      for (int y = cell.y + view.shownBelow + 1; y < _level.rows(); ++y) {
+        if (isHiddenFrom(_level, view, cell, edge, y)) return true;
+      }
+    }
+    return false;
+  }
+
+  // As the joining lays walkers: on three columns of footing with room over them, out of the first screen
+  // and the screens of checkpoints, with no pit within two columns, no pot beside him, and nothing else that
+  // hurts within three.
+  bool mayWalkAt(int x, int y) const {
+    if (x < firstScreenColumns || x + 3 >= _level.columns()) return false;
+    for (int column = x - 1; column <= x + 1; ++column) {
+      if (!carries(_level, column, y - 1) || _level.at(column, y).content || _level.at(column, y + 1).content)
+        return false;
+    }
+    const CheckpointScreen screen = checkpointScreen(_recipe);
+    for (int column = 0; column < _level.columns(); ++column) {
+      for (int row = 0; row < _level.rows(); ++row) {
+        const CellContent* content = _level.at(column, row).content;
+        if (!content || !content->gids.contains("Info")) continue;
+        const uint32_t info = content->gids.at("Info");
+        if (info == mark::checkpoint && x >= column - screen.behind && x <= column + screen.ahead)
+          return false;
+        if (info == mark::pot && std::abs(column - x) <= 2 && std::abs(row - y) <= 2) return false;
+      }
+    }
+    for (int column = x - 3; column <= x + 3; ++column) {
+      if (std::abs(column - x) <= 2 && landingBelow(_level, column, _level.rows()) < 0) return false;
+      for (int row = y - 1; row < y + 4; ++row) {
+        const CellContent* content = _level.at(column, row).content;
+        if (content && hurts(*content)) return false;
+      }
+    }
+    return true;
+  }
+
+  // Whether the camera follows the hero up and down in a column.
+  bool followsAt(int x) const {
+    bool follows = true;
+    for (const auto& [column, zoneFollows] : _zones) {
+      if (column < x) follows = zoneFollows;
+    }
+    return follows;
   }
 
   void thinOutEnemies(TileMap& map) const {
@@ -321,17 +476,57 @@ private:
   std::optional<int> _checkpoint;
   // From which column on the camera does or does not follow the hero upwards.
   std::vector<std::pair<int, bool>> _zones;
+  // Where the walkers and flyers of the stretch being cast were laid, and of all on the level with the
+  // columns of their stretch.
+  struct Cast {
+    Place cell;
+    int from;
+    int to;
+  };
+  std::vector<Place> _cast;
+  std::vector<Cast> _castOnLevel;
   std::string _remark;
 };
 
 }  // namespace
 
-TileMap joinPieces(const LevelRecipe& recipe, const std::vector<Piece>& pieces, const Legend& legend) {
+namespace {
+
+// Whether the stretches before a run of floor end before it, and the finish where the camera goes.
+bool fits(const LevelRecipe& recipe, const std::vector<Piece>& pieces, const Legend& legend) {
   Joiner joiner(recipe, legend);
   for (size_t index = 0; index < pieces.size(); ++index) {
     const Stretch* next = index + 1 < pieces.size() ? pieces[index + 1].stretch : nullptr;
     joiner.setRoofAhead(next && next->isRoofed);
-    joiner.add(pieces[index]);
+    if (!joiner.add(pieces[index])) return false;
+  }
+  return joiner.isFinishInReach();
+}
+
+}  // namespace
+
+TileMap joinPieces(const LevelRecipe& recipe, const std::vector<Piece>& pieces, const Legend& legend) {
+  // Of the spares, in turn, those go in with which the level still fits.
+  std::vector<bool> isLaid(pieces.size());
+  const auto laid = [&] {
+    std::vector<Piece> chosen;
+    for (size_t index = 0; index < pieces.size(); ++index) {
+      if (!pieces[index].isSpare || isLaid[index]) chosen.push_back(pieces[index]);
+    }
+    return chosen;
+  };
+  for (size_t index = 0; index < pieces.size(); ++index) {
+    if (!pieces[index].isSpare) continue;
+    isLaid[index] = true;
+    isLaid[index] = fits(recipe, laid(), legend);
+  }
+  const std::vector<Piece> chosen = laid();
+  Joiner joiner(recipe, legend);
+  for (size_t index = 0; index < chosen.size(); ++index) {
+    const Stretch* next = index + 1 < chosen.size() ? chosen[index + 1].stretch : nullptr;
+    joiner.setRoofAhead(next && next->isRoofed);
+    if (!joiner.add(chosen[index]))
+      throw recipe.fault(fmt::format("it is already past column {}", chosen[index].floorEnd));
   }
   return joiner.finish();
 }

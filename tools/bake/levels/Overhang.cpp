@@ -11,10 +11,6 @@
 namespace tib::bake {
 namespace {
 
-// Where a level or a part begins, the player meets nothing that the joining adds. The widest screen, the wide
-// phone's, shows the map up to column 27 while the hero stands at the start in column 5; one more column
-// keeps a walker from turning up at its edge.
-constexpr int firstScreenColumns = 29;
 // Above a ledge, room to stand and to jump.
 constexpr int headroomOverLedges = 5;
 // Around a walker: the columns to either side that hold no other enemy or hazard in the rows that he and a
@@ -152,7 +148,7 @@ public:
         if (isFree) places.push_back(y * _columns + x);
       }
       if (const int place = pickOne(places); place >= 0)
-        _canvas.set(place % _columns, place / _columns, _recipe.flyers[_dice.below(_recipe.flyers.size())]);
+        lay(place % _columns, place / _columns, _recipe.flyers[_dice.below(_recipe.flyers.size())]);
     }
   }
 
@@ -166,11 +162,18 @@ public:
         _recipe.isAloft ? placesAloft(x, places) : placeOnTheGround(x, places);
       const int place = pickOne(places);
       if (place < 0) break;
-      _canvas.set(place % _columns, place / _columns, hasTougher && walker % 2 == 1 ? '2' : '1');
+      lay(place % _columns, place / _columns, hasTougher && walker % 2 == 1 ? '2' : '1');
     }
   }
 
+  const std::vector<Place>& cast() const { return _cast; }
+
 private:
+  void lay(int x, int y, char character) {
+    _canvas.set(x, y, character);
+    _cast.push_back({x, y});
+  }
+
   std::vector<int> startsOfLedges(int length) const {
     std::vector<int> starts;
     for (int from = 2; from + length <= _columns - 2; ++from) {
@@ -213,7 +216,7 @@ private:
       if (isFree) walks.push_back(x);
     }
     if (const int walk = pickOne(walks); walk >= 0 && _recipe.cast.contains('1'))
-      _canvas.set(walk, _ground.heights[walk], '1');
+      lay(walk, _ground.heights[walk], '1');
     _ledgeFrom = from;
     _ledgeTo = from + length;
   }
@@ -363,6 +366,7 @@ private:
   // The way of ledges last laid, which blocks and other ways keep away from; none yet.
   int _ledgeFrom;
   int _ledgeTo;
+  std::vector<Place> _cast;
 };
 
 }  // namespace
@@ -390,7 +394,7 @@ int highestFooting(const Drawing& drawing) {
   return height;
 }
 
-void overhang(const LevelRecipe& recipe, Sketch& sketch, const Stretch& stretch, int left) {
+std::vector<Place> overhang(const LevelRecipe& recipe, Sketch& sketch, const Stretch& stretch, int left) {
   Dice dice(recipe.name + recipe.seed + stretch.name + "/overhang");
   const bool wantsLedges = dice.unit() < recipe.ledges;
   const bool wantsBlocks = dice.unit() < recipe.blocks;
@@ -398,12 +402,13 @@ void overhang(const LevelRecipe& recipe, Sketch& sketch, const Stretch& stretch,
   // Under a roof there is less room to jump over them, so half as many.
   const double perStep = stretch.isRoofed ? recipe.walkers / 2 : recipe.walkers;
   const int walkers = static_cast<int>(perStep * recipe.difficulty + dice.unit());
-  if (!wantsLedges && !wantsBlocks && walkers == 0 && recipe.flyers.empty()) return;
+  if (!wantsLedges && !wantsBlocks && walkers == 0 && recipe.flyers.empty()) return {};
   Overhang over(recipe, sketch, stretch, left, dice);
   if (wantsLedges) over.layWaysOfLedges();
   if (wantsBlocks) over.layRowsOfBlocks();
   if (!recipe.flyers.empty()) over.layFlyers();
   over.layWalkers(walkers);
+  return over.cast();
 }
 
 }  // namespace tib::bake

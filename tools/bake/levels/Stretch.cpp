@@ -23,6 +23,8 @@ void readKey(Stretch& stretch, std::string_view key, const toml::node& value) {
     stretch.isRoofed = value.value_or(false);
   } else if (key == "grounded") {
     stretch.isGrounded = value.value_or(false);
+  } else if (key == "land") {
+    stretch.isOfTheLand = value.value_or(false);
   } else if (key == "cells") {
     addCells(stretch.legend, value);
   } else {

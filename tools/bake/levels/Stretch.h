@@ -1,6 +1,7 @@
 // The library of hand-made pieces that levels are joined from.
 #pragma once
 
+#include <optional>
 #include <set>
 
 #include "tools/bake/levels/Sketch.h"
@@ -29,6 +30,9 @@ struct Stretch {
   bool isRoofed = false;
   // It is never raised to meet its neighbour.
   bool isGrounded = false;
+  // Whether the joining raises it and lays ways, blocks, flyers and walkers in it; unless it says, whether
+  // its pool is one of the land's.
+  std::optional<bool> isOfTheLand = std::nullopt;
   Sketch sketch = {};
   Legend legend = {};
   int columns = 0;
