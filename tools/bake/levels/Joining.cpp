@@ -6,10 +6,12 @@
 #include <cmath>
 #include <deque>
 #include <optional>
+#include <set>
 
 #include "game/level/state/Gids.h"
 #include "game/level/state/Kinds.h"
 #include "tools/bake/levels/Dice.h"
+#include "tools/bake/levels/Drops.h"
 #include "tools/bake/levels/Overhang.h"
 
 namespace tib::bake {
@@ -40,21 +42,11 @@ CheckpointScreen checkpointScreen(const LevelRecipe& recipe) {
 // How far a walker whom a drop hides may move along his ground.
 constexpr int farthestMove = 16;
 
-// Standing at an edge on a phone, where the camera follows him, the hero sees the rows down to this many
-// below his own; he sees what lies lower only a few frames before he lands on it after a drop. A held jump at
-// a run from the edge carries him `leapAtLevel` tiles out by the time he is back at its height, and
-// `leapPerRow` further for each row lower, his feet half a tile either side of his middle.
-struct DropView {
-  int shownBelow;
-  double leapAtLevel;
-  double leapPerRow;
-
-  // How many columns out from the edge he may come down onto ground that many rows lower.
-  int reach(int rows) const { return static_cast<int>(std::ceil(leapAtLevel + leapPerRow * rows + 1.5)) - 1; }
-};
-
-DropView dropView(const LevelRecipe& recipe) {
-  return recipe.edition == "duskvale" ? DropView{6, 10.9, 0.47} : DropView{5, 8.3, 0.38};
+// The editions whose rules a map is held to: a daily part's are all of them.
+std::vector<Edition> editionsOf(const LevelRecipe& recipe) {
+  if (recipe.edition == "duskvale") return {{3, true}};
+  if (recipe.edition.size() == 1) return {{recipe.edition[0] - '0', false}};
+  return {{1, false}, {2, false}, {3, false}, {3, true}};
 }
 
 // Whether the hero lands on a cell: terrain, a block, a ledge or water to swim in.
@@ -67,36 +59,12 @@ bool carries(const Drawing& drawing, int x, int y) {
                                                  gid::pathSaw, gid::pathHazard, gid::ropePoint);
 }
 
-// A block is there to be bumped from below; the hero seldom stands on one to drop from it.
-bool isBlock(const Drawing& drawing, int x, int y) {
-  const CellContent* content = drawing.at(x, y).content;
-  if (!content || !content->gids.contains("Items")) return false;
-  const uint32_t item = content->gids.at("Items");
-  return isOneOf(item, gid::stone, gid::itemBlock, gid::randomBlock) ||
-         (item >= gid::firstHiddenBlock && item <= gid::lastHiddenBlock);
-}
-
 // The highest row at or below `y` in which a column carries the hero; -1 over a pit.
 int landingBelow(const Drawing& drawing, int x, int y) {
   for (; y >= 0; --y) {
     if (carries(drawing, x, y)) return y;
   }
   return -1;
-}
-
-// Whether the cell lies lower than the screen shows from an edge that a walk or a leap off it may come down
-// from into its column: the hero stands in row `y` of the edge's column `edge`, facing the cell, the camera
-// following him, and no wall as high as the edge stands between.
-bool isHiddenFrom(const Drawing& drawing, const DropView& view, Place cell, int edge, int y) {
-  const int way = cell.x > edge ? 1 : -1;
-  if (y - cell.y <= view.shownBelow || !carries(drawing, edge, y - 1) || carries(drawing, edge, y) ||
-      isBlock(drawing, edge, y - 1) || landingBelow(drawing, edge + way, y) >= y - 1 - highestLift)
-    return false;
-  for (int x = edge + way;; x += way) {
-    const int landing = landingBelow(drawing, x, y);
-    if (landing >= y - 1 || std::abs(x - edge) > view.reach(y - 1 - landing)) return false;
-    if (x == cell.x) return cell.y > landing;
-  }
 }
 
 // Whether a column holds something that hurts, or is a pit: nothing to stand on and no water to swim in.
@@ -148,10 +116,22 @@ int roomUnderRoof(const Drawing& drawing, int x) {
   return 0;
 }
 
+// What the joining does otherwise where a level joined before hid something that hurts below a drop: the
+// ways of ledges, by their stretch, first column and length, that it lays elsewhere or shorter; the cells of
+// the walkers that it moves; and how high at most it raises a stretch that it would have raised over a low
+// neighbour.
+struct Mends {
+  std::map<std::string, std::set<std::pair<int, int>>> ways;
+  std::set<std::pair<int, int>> cast;
+  std::map<std::string, int> lifts;
+  // The stretches that lay ways in place of those that others could not lay.
+  std::set<std::string> extraWays;
+};
+
 class Joiner {
 public:
-  Joiner(const LevelRecipe& recipe, const Legend& legend)
-      : _recipe(recipe), _legend(legend), _dice(recipe.name + recipe.seed) {}
+  Joiner(const LevelRecipe& recipe, const Legend& legend, const Mends& mends)
+      : _recipe(recipe), _legend(legend), _mends(mends), _dice(recipe.name + recipe.seed) {}
 
   // Whether the stretch after the next one to be added has a roof, which a raised stretch would look down on.
   void setRoofAhead(bool isRoofAhead) { _isRoofAhead = isRoofAhead; }
@@ -178,16 +158,78 @@ public:
     return true;
   }
 
-  TileMap finish() {
+  // How many cells of ledges the joining laid.
+  int ledges() const { return static_cast<int>(_ledges.size()); }
+
+  // Ends the level, and lays the walkers that an earlier join hid where the screen shows them.
+  void close() {
     _roomUnderRoof = 0;
     if (_recipe.isPart) climbTo(floorHeight);
     keepCastInSight();
+  }
+
+  // Adds what it has laid below a drop where the screen hides it: a walker hidden below it, a way of ledges
+  // whose edge overhangs the drop, and the lift of a raised stretch whose edge would look over a low
+  // neighbour, as far as it makes the drop deeper than the screen shows. Once there is none to add, and the
+  // level has fewer ledges than `ledgesToMatch`, the stretches that lay more ways. Answers whether it added
+  // any.
+  bool findMends(Mends& mends, int ledgesToMatch) const {
     TileMap map = _level.tiled(_legend, usualRows);
-    for (const auto& [column, follows] : _zones) {
-      // Duskvale's following camera looks up to a row below its mark, and must not look under the map.
-      const int row = std::max(_recipe.cameraRow, follows && _recipe.edition == "duskvale" ? 1 : 0);
-      map.set("Info", column, map.rows() - 1 - row, follows ? mark::followingZone : mark::fixedZone);
+    markZones(map);
+    std::vector<HiddenDrop> drops;
+    bool isNew = false;
+    for (const Edition& edition : editionsOf(_recipe)) {
+      const DropMap view(edition, map.columns(), map.rows(),
+                         [&](const char* layer, int x, int y) { return map.at(layer, x, y); });
+      for (HiddenDrop& drop : hiddenDrops(view)) drops.push_back(std::move(drop));
     }
+    for (const HiddenDrop& drop : drops) {
+      const int footing = map.rows() - 1 - drop.surface;
+      bool isWalker = false;
+      for (const Place cell : _castLaid) {
+        if (cell.x != drop.column || !drop.what.starts_with("enemy")) continue;
+        isWalker = true;
+        isNew = mends.cast.insert({cell.x, cell.y}).second || isNew;
+      }
+      if (isWalker) continue;
+      if (const auto way = _ledges.find({drop.edge, footing}); way != _ledges.end()) {
+        isNew = mends.ways[way->second.first].insert(way->second.second).second || isNew;
+        continue;
+      }
+      const Laid* edge = laidAt(drop.edge);
+      const Laid* below = laidAt(drop.column);
+      if (!edge || !below || !edge->hasClimbed || edge->lift <= below->lift ||
+          drop.depth - (edge->lift - below->lift) > drop.shown)
+        continue;
+      const int lift = edge->lift - (drop.depth - drop.shown);
+      const auto [highest, isFirst] = mends.lifts.try_emplace(edge->name, lift);
+      if (isFirst || lift < highest->second) {
+        highest->second = lift;
+        isNew = true;
+      }
+    }
+    // The ways laid elsewhere, or shorter, may leave the level with fewer ledges than it had before any
+    // was barred: then the stretches nearest to those that lost one, of those that the joining lays ways
+    // over, try once more to lay a way, about one for each six ledges missing.
+    const int missing = ledgesToMatch - static_cast<int>(_ledges.size());
+    for (int wanted = (missing + 5) / 6, step = 0; !isNew && wanted > 0 && step < std::ssize(_laid); ++step) {
+      for (int index = 0; index < std::ssize(_laid) && wanted > 0; ++index) {
+        if (!mends.ways.contains(_laid[index].name)) continue;
+        for (const int other : {index + step, index - step}) {
+          if (wanted == 0 || other < 0 || other >= std::ssize(_laid) || !_laid[other].isOverhung ||
+              !mends.extraWays.insert(_laid[other].name).second)
+            continue;
+          --wanted;
+        }
+      }
+      isNew = wanted < (missing + 5) / 6;
+    }
+    return isNew;
+  }
+
+  TileMap finish() {
+    TileMap map = _level.tiled(_legend, usualRows);
+    markZones(map);
     _recipe.hasHelp ? thinOutEnemies(map) : map.removeLayer("Bonus");
     checkFinish(map);
     map.remark = _remark;
@@ -195,8 +237,18 @@ public:
   }
 
 private:
+  void markZones(TileMap& map) const {
+    for (const auto& [column, follows] : _zones) {
+      // Duskvale's following camera looks up to a row below its mark, and must not look under the map.
+      const int row = std::max(_recipe.cameraRow, follows && _recipe.edition == "duskvale" ? 1 : 0);
+      map.set("Info", column, map.rows() - 1 - row, follows ? mark::followingZone : mark::fixedZone);
+    }
+  }
+
   // `left` is the column at which the stretch begins, or before it.
   Sketch& cast(const Stretch& stretch, bool keepsPot, int left) {
+    static const std::set<std::pair<int, int>> noWays;
+    _ways.clear();
     std::map<char, char> roles;
     for (const auto& [role, choices] : _recipe.cast) roles[role] = choices[_dice.below(choices.size())];
     roles.try_emplace(cell::pot, ' ');
@@ -205,9 +257,16 @@ private:
     // What brings in something new is left as it was drawn, and so is a roofed stretch, whose roof is too
     // low, unless the recipe asks for it.
     _cast.clear();
-    if (isOfTheLand(stretch) && (!stretch.isRoofed || _recipe.isUnderRoofs) &&
-        !stretch.name.starts_with("meet-") && !_recipe.isStacked)
-      _cast = overhang(_recipe, sketch, stretch, left);
+    _isOverhung = isOfTheLand(stretch) && (!stretch.isRoofed || _recipe.isUnderRoofs) &&
+                  !stretch.name.starts_with("meet-") && !_recipe.isStacked;
+    if (_isOverhung) {
+      const auto barred = _mends.ways.find(stretch.name);
+      Overhung laid =
+          overhang(_recipe, sketch, stretch, left, barred == _mends.ways.end() ? noWays : barred->second,
+                   _mends.extraWays.contains(stretch.name));
+      _cast = std::move(laid.cast);
+      _ways = std::move(laid.ways);
+    }
     const Sketch drawn = sketch;
     for (std::string& row : sketch.rows) {
       for (char& character : row) {
@@ -294,7 +353,9 @@ private:
                      : stretch.isGrounded
                          ? 0
                          : std::clamp(rowsToSpare < 0 ? rowsOnMap : rowsToSpare, 0, highestLift);
-    const int lift = std::clamp(mayClimb ? climb() : _height + drift() - entry, 0, room);
+    int lift = std::clamp(mayClimb ? climb() : _height + drift() - entry, 0, room);
+    if (const auto highest = _mends.lifts.find(stretch.name); mayClimb && highest != _mends.lifts.end())
+      lift = std::clamp(highest->second, 0, lift);
     const bool follows = rowsToSpare < lift;
     // Between two caves, the roof comes down over the steps as far above them as it hangs at either side.
     _roomUnderRoof =
@@ -314,6 +375,12 @@ private:
     paste(drawing, left, lift);
     for (const Place cell : _cast)
       _castOnLevel.push_back({{left + ground + cell.x, lift + cell.y}, left, left + drawing.columns()});
+    for (const Way& way : _ways) {
+      for (int x = way.from; x < way.from + way.length; ++x)
+        _ledges[{left + ground + x, lift + way.row}] = {stretch.name, {way.from, way.length}};
+    }
+    _laid.push_back({left, left + drawing.columns(), lift, mayClimb, stretch.name, _isOverhung,
+                     static_cast<int>(_ways.size())});
     underpin(drawing, left, lift);
     if (stretch.isRoofed) raiseRoof(drawing, left, lift);
     _height = drawing.groundHeight(drawing.columns() - 1) + lift;
@@ -369,34 +436,26 @@ private:
   }
 
   // The walkers and flyers that the joining laid go where the screen shows them before any drop onto them: a
-  // walker that an edge of the joined level hides moves along his ground to the nearest place in sight where
-  // he still stands alone, and one that finds none, or a flyer, is taken away again.
+  // walker that an earlier join hid below a drop moves along his ground to the nearest place where he still
+  // stands alone and was not hidden, and one that finds none, or a flyer, is taken away again.
   void keepCastInSight() {
-    const DropView view = dropView(_recipe);
     for (const auto& [cell, from, to] : _castOnLevel) {
-      if (!isHiddenBelowADrop(view, cell)) continue;
+      if (!_mends.cast.contains({cell.x, cell.y})) {
+        _castLaid.push_back(cell);
+        continue;
+      }
       const Drawing::Cell walker = _level.at(cell.x, cell.y);
       _level.set(cell.x, cell.y, {});
       if (!carries(_level, cell.x, cell.y - 1)) continue;
       for (int step = 1; step <= 2 * farthestMove; ++step) {
         const int x = step % 2 == 1 ? cell.x + (step + 1) / 2 : cell.x - step / 2;
-        if (x - 1 >= from && x + 1 < to && mayWalkAt(x, cell.y) && !isHiddenBelowADrop(view, {x, cell.y})) {
+        if (x - 1 >= from && x + 1 < to && mayWalkAt(x, cell.y) && !_mends.cast.contains({x, cell.y})) {
           _level.set(x, cell.y, walker);
+          _castLaid.push_back({x, cell.y});
           break;
         }
       }
     }
-  }
-
-  bool isHiddenBelowADrop(const DropView& view, Place cell) const {
-    const int farthest = view.reach(_level.rows());
-    for (int edge = std::max(cell.x - farthest, 0); edge <= cell.x + farthest; ++edge) {
-      if (edge == cell.x || edge >= _level.columns() || !followsAt(edge)) continue;
-      for (int y = cell.y + view.shownBelow + 1; y < _level.rows(); ++y) {
-        if (isHiddenFrom(_level, view, cell, edge, y)) return true;
-      }
-    }
-    return false;
   }
 
   // As the joining lays walkers: on three columns of footing with room over them, out of the first screen
@@ -429,15 +488,6 @@ private:
     return true;
   }
 
-  // Whether the camera follows the hero up and down in a column.
-  bool followsAt(int x) const {
-    bool follows = true;
-    for (const auto& [column, zoneFollows] : _zones) {
-      if (column < x) follows = zoneFollows;
-    }
-    return follows;
-  }
-
   void thinOutEnemies(TileMap& map) const {
     bool isSpared = true;
     for (int x = 0; x < _level.columns(); ++x) {
@@ -459,8 +509,27 @@ private:
     }
   }
 
+  // A stretch as it was laid: its columns, how far it was raised, and whether by the relief.
+  struct Laid {
+    int from;
+    int to;
+    int lift;
+    bool hasClimbed;
+    std::string name;
+    bool isOverhung;
+    int ways;
+  };
+  const Laid* laidAt(int x) const {
+    const Laid* found = nullptr;
+    for (const Laid& laid : _laid) {
+      if (laid.from <= x) found = &laid;
+    }
+    return found;
+  }
+
   const LevelRecipe& _recipe;
   const Legend& _legend;
+  const Mends& _mends;
   Dice _dice;
   // The stretches as they were cast. The level's cells point into them.
   std::deque<Sketch> _sketches;
@@ -485,6 +554,15 @@ private:
   };
   std::vector<Place> _cast;
   std::vector<Cast> _castOnLevel;
+  // Where they stand once the level is closed.
+  std::vector<Place> _castLaid;
+  // The ways of ledges of the stretch being cast, and the cells of all on the level, with the name of their
+  // stretch and the first column and length of the way in it.
+  std::vector<Way> _ways;
+  std::map<std::pair<int, int>, std::pair<std::string, std::pair<int, int>>> _ledges;
+  std::vector<Laid> _laid;
+  // Whether the joining lays ways, blocks and its cast over the stretch being cast.
+  bool _isOverhung = false;
   std::string _remark;
 };
 
@@ -493,8 +571,9 @@ private:
 namespace {
 
 // Whether the stretches before a run of floor end before it, and the finish where the camera goes.
-bool fits(const LevelRecipe& recipe, const std::vector<Piece>& pieces, const Legend& legend) {
-  Joiner joiner(recipe, legend);
+bool fits(const LevelRecipe& recipe, const std::vector<Piece>& pieces, const Legend& legend,
+          const Mends& mends) {
+  Joiner joiner(recipe, legend, mends);
   for (size_t index = 0; index < pieces.size(); ++index) {
     const Stretch* next = index + 1 < pieces.size() ? pieces[index + 1].stretch : nullptr;
     joiner.setRoofAhead(next && next->isRoofed);
@@ -503,32 +582,41 @@ bool fits(const LevelRecipe& recipe, const std::vector<Piece>& pieces, const Leg
   return joiner.isFinishInReach();
 }
 
+// How often the level is joined again, each time without what the last join hid below a drop.
+constexpr int mostJoins = 20;
+
 }  // namespace
 
 TileMap joinPieces(const LevelRecipe& recipe, const std::vector<Piece>& pieces, const Legend& legend) {
-  // Of the spares, in turn, those go in with which the level still fits.
-  std::vector<bool> isLaid(pieces.size());
-  const auto laid = [&] {
-    std::vector<Piece> chosen;
+  Mends mends;
+  int ledges = 0;
+  for (int join = 1;; ++join) {
+    // Of the spares, in turn, those go in with which the level still fits.
+    std::vector<bool> isLaid(pieces.size());
+    const auto laid = [&] {
+      std::vector<Piece> chosen;
+      for (size_t index = 0; index < pieces.size(); ++index) {
+        if (!pieces[index].isSpare || isLaid[index]) chosen.push_back(pieces[index]);
+      }
+      return chosen;
+    };
     for (size_t index = 0; index < pieces.size(); ++index) {
-      if (!pieces[index].isSpare || isLaid[index]) chosen.push_back(pieces[index]);
+      if (!pieces[index].isSpare) continue;
+      isLaid[index] = true;
+      isLaid[index] = fits(recipe, laid(), legend, mends);
     }
-    return chosen;
-  };
-  for (size_t index = 0; index < pieces.size(); ++index) {
-    if (!pieces[index].isSpare) continue;
-    isLaid[index] = true;
-    isLaid[index] = fits(recipe, laid(), legend);
+    const std::vector<Piece> chosen = laid();
+    Joiner joiner(recipe, legend, mends);
+    for (size_t index = 0; index < chosen.size(); ++index) {
+      const Stretch* next = index + 1 < chosen.size() ? chosen[index + 1].stretch : nullptr;
+      joiner.setRoofAhead(next && next->isRoofed);
+      if (!joiner.add(chosen[index]))
+        throw recipe.fault(fmt::format("it is already past column {}", chosen[index].floorEnd));
+    }
+    joiner.close();
+    if (join == 1) ledges = joiner.ledges();
+    if (recipe.isStacked || join == mostJoins || !joiner.findMends(mends, ledges)) return joiner.finish();
   }
-  const std::vector<Piece> chosen = laid();
-  Joiner joiner(recipe, legend);
-  for (size_t index = 0; index < chosen.size(); ++index) {
-    const Stretch* next = index + 1 < chosen.size() ? chosen[index + 1].stretch : nullptr;
-    joiner.setRoofAhead(next && next->isRoofed);
-    if (!joiner.add(chosen[index]))
-      throw recipe.fault(fmt::format("it is already past column {}", chosen[index].floorEnd));
-  }
-  return joiner.finish();
 }
 
 }  // namespace tib::bake

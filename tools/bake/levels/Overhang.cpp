@@ -71,9 +71,11 @@ Ground openGround(const Drawing& drawing, const Canvas& canvas) {
 // enough for the camera to show them without following. The dice are cast in the order of the calls.
 class Overhang {
 public:
-  Overhang(const LevelRecipe& recipe, Sketch& sketch, const Stretch& stretch, int left, Dice& dice)
+  Overhang(const LevelRecipe& recipe, Sketch& sketch, const Stretch& stretch, int left, Dice& dice,
+           const std::set<std::pair<int, int>>& barredWays)
       : _recipe(recipe),
         _left(left),
+        _barredWays(barredWays),
         _dice(dice),
         _canvas(sketch),
         _legend(stretch.legend),
@@ -88,13 +90,21 @@ public:
 
   // The ledges lie three rows above the highest ground below them, which the way up starts from, and they
   // may reach over pits and hollows.
-  void layWaysOfLedges() {
+  // A stretch that lays ways in place of those of others tries once more.
+  void layWaysOfLedges(bool isOwedAWay) {
+    _isOwedAWay = isOwedAWay;
     constexpr int shortest = 4;
     constexpr int usualLongest = 8;
-    for (int way = 0; way < 3; ++way) {
+    constexpr int longestOfAll = 16;
+    for (int way = 0; way < 3 + (_isOwedAWay ? 1 : 0); ++way) {
       int length = shortest + static_cast<int>(_dice.below(_recipe.longestWay - shortest + 1));
       std::vector<int> starts = startsOfLedges(length);
       while (starts.empty() && _recipe.longestWay > usualLongest && length > shortest)
+        starts = startsOfLedges(--length);
+      // A way that would overhang a drop whose depths the screen hides goes elsewhere, at any length that
+      // finds room, up to the longest that a recipe may ask for.
+      for (length = starts.empty() && !_barredWays.empty() ? longestOfAll + 1 : length;
+           starts.empty() && length > shortest;)
         starts = startsOfLedges(--length);
       if (const int from = pickOne(starts); from >= 0) layLedges(from, length);
     }
@@ -166,7 +176,7 @@ public:
     }
   }
 
-  const std::vector<Place>& cast() const { return _cast; }
+  Overhung laid() const { return {_ways, _cast}; }
 
 private:
   void lay(int x, int y, char character) {
@@ -180,7 +190,7 @@ private:
       const int row = topOf(from, length) + 2;
       if (row > _highest || _ground.heights[from] != row - 2 || !isClear(from, row - 2, row - 2 + 4))
         continue;
-      if (isNearLedges(from, length)) continue;
+      if (isNearLedges(from, length) || _barredWays.contains({from, length})) continue;
       bool fits = std::string_view("#X=").find(_canvas.at(from, row - 3)) != std::string_view::npos;
       // Below them, walkers, spikes and liquids that they are a way over, though nothing that flies or
       // rides a path; above, room to stand and jump, where pickups may lie.
@@ -219,6 +229,7 @@ private:
       lay(walk, _ground.heights[walk], '1');
     _ledgeFrom = from;
     _ledgeTo = from + length;
+    _ways.push_back({from, row, length});
   }
 
   void placesAloft(int x, std::vector<int>& places) const {
@@ -356,6 +367,7 @@ private:
 
   const LevelRecipe& _recipe;
   const int _left;
+  const std::set<std::pair<int, int>>& _barredWays;
   Dice& _dice;
   Canvas _canvas;
   const Legend& _legend;
@@ -366,7 +378,9 @@ private:
   // The way of ledges last laid, which blocks and other ways keep away from; none yet.
   int _ledgeFrom;
   int _ledgeTo;
+  std::vector<Way> _ways;
   std::vector<Place> _cast;
+  bool _isOwedAWay = false;
 };
 
 }  // namespace
@@ -394,21 +408,23 @@ int highestFooting(const Drawing& drawing) {
   return height;
 }
 
-std::vector<Place> overhang(const LevelRecipe& recipe, Sketch& sketch, const Stretch& stretch, int left) {
+Overhung overhang(const LevelRecipe& recipe, Sketch& sketch, const Stretch& stretch, int left,
+                  const std::set<std::pair<int, int>>& barredWays, bool isOwedAWay) {
   Dice dice(recipe.name + recipe.seed + stretch.name + "/overhang");
-  const bool wantsLedges = dice.unit() < recipe.ledges;
+  const bool isDrawn = dice.unit() < recipe.ledges;
+  const bool wantsLedges = isDrawn || (isOwedAWay && recipe.ledges > 0);
   const bool wantsBlocks = dice.unit() < recipe.blocks;
   // More as the levels grow harder: none or one in the first world, two or three in the last.
   // Under a roof there is less room to jump over them, so half as many.
   const double perStep = stretch.isRoofed ? recipe.walkers / 2 : recipe.walkers;
   const int walkers = static_cast<int>(perStep * recipe.difficulty + dice.unit());
   if (!wantsLedges && !wantsBlocks && walkers == 0 && recipe.flyers.empty()) return {};
-  Overhang over(recipe, sketch, stretch, left, dice);
-  if (wantsLedges) over.layWaysOfLedges();
+  Overhang over(recipe, sketch, stretch, left, dice, barredWays);
+  if (wantsLedges) over.layWaysOfLedges(isOwedAWay);
   if (wantsBlocks) over.layRowsOfBlocks();
   if (!recipe.flyers.empty()) over.layFlyers();
   over.layWalkers(walkers);
-  return over.cast();
+  return over.laid();
 }
 
 }  // namespace tib::bake
