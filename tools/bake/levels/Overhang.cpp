@@ -31,7 +31,7 @@ int highestFooting(const Drawing& drawing) {
 }
 
 Overhung overhang(const LevelRecipe& recipe, Sketch& sketch, const Stretch& stretch, int left,
-                  const std::set<std::pair<int, int>>& barredWays, bool isOwedAWay) {
+                  const std::set<std::pair<int, int>>& barredEdges, bool isOwedAWay) {
   Dice dice(recipe.name + recipe.seed + stretch.name + "/overhang");
   const bool isDrawn = dice.unit() < recipe.ledges;
   const bool wantsLedges = isDrawn || (isOwedAWay && recipe.ledges > 0);
@@ -41,7 +41,7 @@ Overhung overhang(const LevelRecipe& recipe, Sketch& sketch, const Stretch& stre
   const double perStep = stretch.isRoofed ? recipe.walkers / 2 : recipe.walkers;
   const int walkers = static_cast<int>(perStep * recipe.difficulty + dice.unit());
   if (!wantsLedges && !wantsBlocks && walkers == 0 && recipe.flyers.empty()) return {};
-  overhanging::Overhang over(recipe, sketch, stretch, left, dice, barredWays);
+  overhanging::Overhang over(recipe, sketch, stretch, left, dice, barredEdges);
   if (wantsLedges) over.layWaysOfLedges(isOwedAWay);
   if (wantsBlocks) over.layRowsOfBlocks();
   if (!recipe.flyers.empty()) over.layFlyers();

@@ -43,10 +43,10 @@ struct Overhung {
 
 // Lays over a stretch of the land, as the recipe asks, ways of ledges, rows of item blocks, flyers over its
 // pits and walkers, into its sketch; `left` is the column of the level at which the stretch begins. No way
-// is laid as one of `barredWays`, by its first column and its length: each of those was found to overhang a
-// drop whose depths the screen hides, and the way is laid elsewhere, or at another length, where there is
-// room. A stretch `isOwedAWay` gets ways even where its dice would have given it none.
+// ends in one of `barredEdges`, by column and row: from each of those a ledge was found to overhang a drop
+// whose depths the screen hides, and the way is laid elsewhere, or at another length, where there is room.
+// A stretch `isOwedAWay` gets ways even where its dice would have given it none.
 Overhung overhang(const LevelRecipe& recipe, Sketch& sketch, const Stretch& stretch, int left,
-                  const std::set<std::pair<int, int>>& barredWays = {}, bool isOwedAWay = false);
+                  const std::set<std::pair<int, int>>& barredEdges = {}, bool isOwedAWay = false);
 
 }  // namespace tib::bake

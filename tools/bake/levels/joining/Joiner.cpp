@@ -93,7 +93,7 @@ void Joiner::append(const Stretch& stretch, Sketch& sketch, Drawing drawing) {
     _castOnLevel.push_back({{left + ground + cell.x, lift + cell.y}, left, left + drawing.columns()});
   for (const Way& way : _ways) {
     for (int x = way.from; x < way.from + way.length; ++x)
-      _ledges[{left + ground + x, lift + way.row}] = {stretch.name, {way.from, way.length}};
+      _ledges[{left + ground + x, lift + way.row}] = {stretch.name, {x, way.row}};
   }
   _laid.push_back({left, left + drawing.columns(), lift, mayClimb, stretch.name, _isOverhung,
                    static_cast<int>(_ways.size())});

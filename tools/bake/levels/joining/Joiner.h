@@ -50,7 +50,7 @@ std::optional<int> checkpointIn(const Drawing& drawing);
 void widenAtLeft(Sketch& sketch, const Legend& legend, int columns);
 
 // What the joining does otherwise where a level joined before hid something that hurts below a drop: the
-// ways of ledges, by their stretch, first column and length, that it lays elsewhere or shorter; the cells of
+// ends of ways of ledges, by their stretch, column and row in it, where it lays none; the cells of
 // the walkers that it moves; and how high at most it raises a stretch that it would have raised over a low
 // neighbour.
 struct Mends {
@@ -182,7 +182,7 @@ private:
   // Where they stand once the level is closed.
   std::vector<Place> _castLaid;
   // The ways of ledges of the stretch being cast, and the cells of all on the level, with the name of their
-  // stretch and the first column and length of the way in it.
+  // stretch and the column and row of the cell in it.
   std::vector<Way> _ways;
   std::map<std::pair<int, int>, std::pair<std::string, std::pair<int, int>>> _ledges;
   std::vector<Laid> _laid;

@@ -63,10 +63,10 @@ Ground openGround(const Drawing& drawing, const Canvas& canvas);
 class Overhang {
 public:
   Overhang(const LevelRecipe& recipe, Sketch& sketch, const Stretch& stretch, int left, Dice& dice,
-           const std::set<std::pair<int, int>>& barredWays)
+           const std::set<std::pair<int, int>>& barredEdges)
       : _recipe(recipe),
         _left(left),
-        _barredWays(barredWays),
+        _barredEdges(barredEdges),
         _dice(dice),
         _canvas(sketch),
         _legend(stretch.legend),
@@ -152,7 +152,7 @@ private:
 
   const LevelRecipe& _recipe;
   const int _left;
-  const std::set<std::pair<int, int>>& _barredWays;
+  const std::set<std::pair<int, int>>& _barredEdges;
   Dice& _dice;
   Canvas _canvas;
   const Legend& _legend;

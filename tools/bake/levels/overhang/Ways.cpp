@@ -17,7 +17,7 @@ void Overhang::layWaysOfLedges(bool isOwedAWay) {
       starts = startsOfLedges(--length);
     // A way that would overhang a drop whose depths the screen hides goes elsewhere, at any length that
     // finds room, up to the longest that a recipe may ask for.
-    for (length = starts.empty() && !_barredWays.empty() ? longestOfAll + 1 : length;
+    for (length = starts.empty() && !_barredEdges.empty() ? longestOfAll + 1 : length;
          starts.empty() && length > shortest;)
       starts = startsOfLedges(--length);
     if (const int from = pickOne(starts); from >= 0) layLedges(from, length);
@@ -29,7 +29,9 @@ std::vector<int> Overhang::startsOfLedges(int length) const {
   for (int from = 2; from + length <= _columns - 2; ++from) {
     const int row = topOf(from, length) + 2;
     if (row > _highest || _ground.heights[from] != row - 2 || !isClear(from, row - 2, row - 2 + 4)) continue;
-    if (isNearLedges(from, length) || _barredWays.contains({from, length})) continue;
+    if (isNearLedges(from, length) || _barredEdges.contains({from, row}) ||
+        _barredEdges.contains({from + length - 1, row}))
+      continue;
     bool fits = std::string_view("#X=").find(_canvas.at(from, row - 3)) != std::string_view::npos;
     // Below them, walkers, spikes and liquids that they are a way over, though nothing that flies or
     // rides a path; above, room to stand and jump, where pickups may lie.
