@@ -16,10 +16,13 @@ void Overhang::layWaysOfLedges(bool isOwedAWay) {
     while (starts.empty() && _recipe.longestWay > usualLongest && length > shortest)
       starts = startsOfLedges(--length);
     // A way that would overhang a drop whose depths the screen hides goes elsewhere, at any length that
-    // finds room, up to the longest that a recipe may ask for.
-    for (length = starts.empty() && !_barredEdges.empty() ? longestOfAll + 1 : length;
-         starts.empty() && length > shortest;)
-      starts = startsOfLedges(--length);
+    // finds room, up to the longest that a recipe may ask for; and so do those of a stretch that lays ways
+    // in place of another's.
+    if (starts.empty() && (!_barredEdges.empty() || _isOwedAWay)) {
+      for (length = longestOfAll; starts.empty() && length >= shortest; --length)
+        starts = startsOfLedges(length);
+      ++length;
+    }
     if (const int from = pickOne(starts); from >= 0) layLedges(from, length);
   }
 }
