@@ -57,7 +57,9 @@ bool Joiner::findMends(Mends& mends, int ledgesToMatch) const {
     const int footing = map.rows() - 1 - drop.surface;
     bool isWalker = false;
     for (const Place cell : _castLaid) {
-      if (cell.x != drop.column || !drop.what.starts_with("enemy")) continue;
+      // What the rules count as a hazard may be a walker of the cast: a spike beetle crawls round walls.
+      if (cell.x != drop.column || !(drop.what.starts_with("enemy") || drop.what.starts_with("hazard (Info")))
+        continue;
       isWalker = true;
       isNew = mends.cast.insert({cell.x, cell.y}).second || isNew;
     }
