@@ -15,6 +15,7 @@
 #include "game/level/state/Terrain.h"
 #include "tests/resources/LevelMaps.h"
 #include "tests/support/LevelTest.h"
+#include "tools/bake/levels/Drops.h"
 
 namespace tib {
 namespace {
@@ -45,34 +46,9 @@ constexpr int seenAhead = 10;
 // A held jump clears 8 tiles; the levels ask for at most 6 in hard levels.
 constexpr int widestGap = 6;
 
-// Standing on a surface in a camera zone that follows him, the hero sees on a phone, the screen that shows
-// least below him, the rows down to `shownBelow` under his own: a row counts if half of it shows. The camera
-// never goes below its floor, from which the lowest row that shows is `floorRows` above the map's bottom.
-// Once he drops, the camera lags behind his fall and the ground comes into view a few frames before he lands
-// on it, too late to steer clear: what he lands on must be in sight before he drops, as he stands at the
-// edge.
-int shownBelow(const Edition& edition) { return edition.dusk() ? 6 : 5; }
-int floorRows(const Edition& edition, bool follows) {
-  return edition.is(1) || (edition.dusk() && follows) ? 2 : 1;
-}
+using bake::dropViewOf;
 // The ground comes into view at most this many frames before he lands, from any height.
 constexpr int framesToSteer = 8;
-// A held jump at a run from an edge carries the hero's middle `atLevel` tiles beyond it by the time his feet
-// are back at its height, and `perRow` further for each row lower; a walk off the edge carries him less far.
-// His feet reach half a tile to either side of his middle.
-struct Leap {
-  double atLevel;
-  double perRow;
-};
-Leap leapOf(const Edition& edition) { return edition.dusk() ? Leap{10.9, 0.47} : Leap{8.3, 0.38}; }
-/// How many columns beyond an edge the hero may come down in, onto ground that many rows lower.
-int reachOfDrop(const Edition& edition, int rows) {
-  const Leap leap = leapOf(edition);
-  return static_cast<int>(std::ceil(leap.atLevel + leap.perRow * rows + 1.5)) - 1;
-}
-// The drops that the rule looks at: those from an edge at least this much higher than the column beside it,
-// and not the steps of a stair, which he walks down with the camera.
-constexpr int highestStepDown = 2;
 
 struct Failure {
   std::string map;
@@ -103,88 +79,36 @@ std::string stretchAt(const std::string& xml, int column) {
   return found;
 }
 
-/// What an "Info" mark makes, if it is an enemy or a hazard.
-const char* enemyOrHazard(const Edition& edition, Gid info) {
-  using namespace mark;
-  if (info == specialBeetle && edition.is(1)) return "enemy";
-  if (isOneOf(info, beetle, blueSnail, redSnail, stingBeetle, wasp, treeBeetle, bird, bumbleBee, goblin,
-              spikeBeetle, jellyfish, fish, piranha, spikePlant, spider, toad, spikeToad, pufferFish,
-              highLeapingFish, leapingFish, rocket))
-    return "enemy";
-  if (isOneOf(info, fireball, secondFireball, thirdFireball, wallSaw, drippingPlant, rock, smallRock, bigRock,
-              flail))
-    return "hazard";
-  return nullptr;
-}
-
-bool isHazardTile(Gid item) {
-  return isOneOf(item, gid::floorSpikes, gid::ceilingSpikes, gid::pathSaw, gid::pathHazard);
-}
-
-bool isPlatform(Gid info) {
-  using namespace mark;
-  for (const Gid platform : {pathPlatformA, pathPlatformB, pathPlatformC}) {
-    if (info >= platform && info <= platform + 4) return true;  // The platform or a mark of its path.
-  }
-  return isOneOf(info, oneTilePlatform, fadingPlatform, sinkingPlatform, pathPlatformA, fallingPlatform,
-                 pathPlatformB, floatingWood, pathPlatformC, cannon, redPortal1, bluePortal1, redPortal2,
-                 bluePortal2);
-}
-
 /// One map as the rules see it.
-class Level {
+class Level : public bake::DropMap {
 public:
-  Level(const CCTMXMapInfo& map, const Edition& edition) : _edition(edition) {
-    _columns = static_cast<int>(map.mapSize.width);
-    _rows = static_cast<int>(map.mapSize.height);
-    for (const Ref<CCTMXLayerInfo>& layer : map.layers) _layers[layer->name] = layer.get();
-    _terrain.useSolidTilesOf(edition);
-    for (int x = 0; x < _columns; ++x) {
-      for (int y = 0; y < _rows; ++y) {
-        if (isOneOf(at("Info", x, y), mark::fixedZone, mark::followingZone))
-          _zones.emplace_back(x, at("Info", x, y) == mark::followingZone);
-      }
-    }
-  }
+  Level(const CCTMXMapInfo& map, const Edition& edition)
+      : DropMap(edition, static_cast<int>(map.mapSize.width), static_cast<int>(map.mapSize.height),
+                [&](const char* name, int x, int y) -> Gid {
+                  for (const Ref<CCTMXLayerInfo>& layer : map.layers) {
+                    if (layer->name == name)
+                      return layer->tiles[static_cast<size_t>(y * map.mapSize.width + x)];
+                  }
+                  return 0;
+                }) {}
 
-  int columns() const { return _columns; }
-  bool dusk() const { return _edition.dusk(); }
-  const Edition& edition() const { return _edition; }
-  int rows() const { return _rows; }
-
-  Gid at(const std::string& layer, int x, int y) const {
-    const auto found = _layers.find(layer);
-    if (found == _layers.end() || x < 0 || x >= _columns || y < 0 || y >= _rows) return 0;
-    return found->second->tiles[static_cast<size_t>(y * _columns + x)] & kCCTMXGIDMask;
-  }
+  bool dusk() const { return edition().dusk(); }
 
   /// The cells that hold an "Info" mark, from the left.
   std::vector<Cell> cellsOf(Gid info) const {
     std::vector<Cell> found;
-    for (int x = 0; x < _columns; ++x) {
-      for (int y = 0; y < _rows; ++y) {
+    for (int x = 0; x < columns(); ++x) {
+      for (int y = 0; y < rows(); ++y) {
         if (at("Info", x, y) == info) found.push_back({x, y});
       }
     }
     return found;
   }
 
-  bool carries(Gid item) const { return _terrain.carries(item) || slopeOf(item); }
-
-  /// Nothing carries in the whole column, and no water holds the hero up: he falls out of the map.
-  bool isPit(int x) const {
-    for (int y = 0; y + 1 < _rows; ++y) {
-      if (carries(at("Items", x, y)) ||
-          isOneOf(at("Waterbridge", x, y), bridge::waterSurface, bridge::waterBody))
-        return false;
-    }
-    return true;
-  }
-
   /// A pit, or the first thing that the hero meets falling down the column kills him.
   bool isDeadly(int x) const {
     if (isPit(x)) return true;
-    for (int y = 0; y < _rows; ++y) {
+    for (int y = 0; y < rows(); ++y) {
       if (at("Waterbridge", x, y) == bridge::deadly || at("Items", x, y) == gid::floorSpikes) return true;
       if (carries(at("Items", x, y))) return false;
     }
@@ -196,85 +120,15 @@ public:
   std::vector<std::pair<int, std::string>> dangersIn(int first, int last, int row) const {
     // The camera holds a hero on the ground about five rows over the screen's bottom, which never goes below
     // the map's; a screen is 320 points, twelve rows, high.
-    const int bottom = std::min(row + 5, _rows - 1);
+    const int bottom = std::min(row + 5, rows() - 1);
     const int top = bottom - 11;
     std::set<std::pair<int, std::string>> found;
-    for (int x = std::max(first, 0); x <= std::min(last, _columns - 1); ++x) {
+    for (int x = std::max(first, 0); x <= std::min(last, columns() - 1); ++x) {
       if (isPit(x)) found.emplace(x, "pit");
-      for (int y = std::max(top, 0); y <= bottom; ++y) {
-        if (const char* what = enemyOrHazard(_edition, at("Info", x, y)))
-          found.emplace(x, fmt::format("{} (Info {})", what, at("Info", x, y)));
-        if (isHazardTile(at("Items", x, y)))
-          found.emplace(x, fmt::format("hazard (Items {})", at("Items", x, y)));
-        if (at("Waterbridge", x, y) == bridge::deadly) found.emplace(x, "deadly liquid");
-      }
+      for (const std::string& what : dangersInColumn(x, std::max(top, 0), bottom + 1)) found.emplace(x, what);
     }
     return {found.begin(), found.end()};
   }
-
-  /// The first row at or below `row` in which something carries the hero or water holds him up; the map's
-  /// row count if nothing does.
-  int landingBelow(int x, int row) const {
-    for (int y = std::max(row, 0); y < _rows; ++y) {
-      if (carries(at("Items", x, y)) ||
-          isOneOf(at("Waterbridge", x, y), bridge::waterSurface, bridge::waterBody))
-        return y;
-    }
-    return _rows;
-  }
-
-  /// A block, which is there to be bumped from below rather than to stand on.
-  bool isBlock(int x, int y) const {
-    const Gid item = at("Items", x, y);
-    return isOneOf(item, gid::stone, gid::itemBlock, gid::randomBlock) ||
-           (item >= gid::firstHiddenBlock && item <= gid::lastHiddenBlock);
-  }
-
-  /// The lowest row that the screen shows while the hero stands in `row` of column `x`.
-  int lowestRowShown(int x, int row) const {
-    bool follows = true;
-    for (const auto& [column, zoneFollows] : _zones) {
-      if (column < x) follows = zoneFollows;
-    }
-    const int floor = _rows - floorRows(_edition, follows);
-    return follows ? std::min(row + shownBelow(_edition), floor) : floor;
-  }
-
-  /// Each enemy, hazard and deadly liquid in rows [from, to) of a column.
-  std::vector<std::string> dangersInColumn(int x, int from, int to) const {
-    std::vector<std::string> found;
-    for (int y = std::max(from, 0); y < std::min(to, _rows); ++y) {
-      if (const char* what = enemyOrHazard(_edition, at("Info", x, y)))
-        found.push_back(fmt::format("{} (Info {})", what, at("Info", x, y)));
-      if (isHazardTile(at("Items", x, y)))
-        found.push_back(fmt::format("hazard (Items {})", at("Items", x, y)));
-      if (at("Waterbridge", x, y) == bridge::deadly) found.emplace_back("deadly liquid");
-    }
-    return found;
-  }
-
-  /// Whether something over the gap or just before it carries the hero across: then it is not one jump.
-  bool bridged(int first, int last) const {
-    for (int x = std::max(first - 3, 0); x <= last; ++x) {
-      for (int y = 0; y < _rows; ++y) {
-        const Gid bridge = at("Waterbridge", x, y);
-        if (isPlatform(at("Info", x, y)) || isOneOf(at("Items", x, y), gid::ropePoint, gid::vanishingBlock) ||
-            (bridge >= bridge::smallestRadius && bridge <= bridge::largestRadius) ||
-            std::ranges::count(bridge::swayingPlanks, bridge) > 0)
-          return true;
-      }
-    }
-    return false;
-  }
-
-private:
-  Edition _edition;
-  int _columns = 0;
-  int _rows = 0;
-  std::map<std::string, const CCTMXLayerInfo*> _layers;
-  Terrain _terrain;
-  // The camera zones' marks, from the left: the column, and whether the camera follows the hero up and down.
-  std::vector<std::pair<int, bool>> _zones;
 };
 
 Edition editionNamed(std::string_view name) {
@@ -320,58 +174,12 @@ void checkGaps(const Level& level, const Fail& fail) {
   }
 }
 
-/// From each edge of a surface that drops more than a step, but the top of a block, the columns beyond it in
-/// which a running jump or a walk off it may come down: while the ground there is lower than the screen shows
-/// from the edge, nothing that hurts may lie in what the screen hides. Nor may a pit that no platform
-/// bridges, unless the screen shows its lower rim, and with it that the ground breaks off. A run of pit,
-/// spikes or a liquid counts once.
+/// Nothing that hurts lies below a drop where the screen hides it.
 void checkDrops(const Level& level, const Fail& fail) {
-  // Where the ground beside a pit lies: the lower of its two rims.
-  const auto lowerRim = [&](int column) {
-    int left = column;
-    int right = column;
-    while (left > 0 && level.isPit(left)) --left;
-    while (right + 1 < level.columns() && level.isPit(right)) ++right;
-    return std::max(level.landingBelow(left, 0), level.landingBelow(right, 0));
-  };
-  std::map<std::pair<int, std::string>, std::string> found;
-  for (int x = 0; x < level.columns(); ++x) {
-    for (int surface = 1; surface < level.rows(); ++surface) {
-      const int row = surface - 1;
-      if (level.landingBelow(x, row) != surface || level.isBlock(x, surface)) continue;
-      const int shown = level.lowestRowShown(x, row);
-      for (const int way : {-1, 1}) {
-        const int next = x + way;
-        if (next < 0 || next >= level.columns() || level.landingBelow(next, row) <= surface + highestStepDown)
-          continue;
-        std::vector<std::pair<int, std::string>> hidden;
-        bool isGroundHidden = false;
-        for (int column = next; column >= 0 && column < level.columns(); column += way) {
-          const int landing = level.landingBelow(column, row);
-          if (landing <= surface || std::abs(column - x) > reachOfDrop(level.edition(), landing - surface))
-            break;
-          if (landing - 1 <= shown) continue;  // What stands there is in sight.
-          const bool isPit = landing == level.rows();
-          isGroundHidden = isGroundHidden || !isPit;
-          if (isPit && !level.bridged(column, column) && lowerRim(column) - 1 > shown)
-            hidden.emplace_back(column, "pit");
-          for (const std::string& what : level.dangersInColumn(column, shown + 1, landing + 1))
-            hidden.emplace_back(column, what);
-        }
-        if (!isGroundHidden) continue;  // Nothing but a gap, which the gaps' rule looks at.
-        for (const auto& [column, what] : hidden) {
-          found.try_emplace(
-              {column, what},
-              fmt::format("{} rows below the edge in column {}, from which the screen shows {} rows down",
-                          level.landingBelow(column, row) - surface, x, shown - row));
-        }
-      }
-    }
-  }
-  for (auto place = found.begin(); place != found.end(); ++place) {
-    const auto& [column, what] = place->first;
-    if (found.contains({column - 1, what}) && !what.starts_with("enemy")) continue;  // Counted with the run.
-    fail(column, fmt::format("{}, {}", what, place->second));
+  for (const bake::HiddenDrop& drop : bake::hiddenDrops(level)) {
+    fail(drop.column,
+         fmt::format("{}, {} rows below the edge in column {}, from which the screen shows {} rows down",
+                     drop.what, drop.depth, drop.edge, drop.shown));
   }
 }
 
@@ -548,7 +356,7 @@ TEST_F(Dropping, TheScreenShowsAFewRowsBelowAnEdgeAndTheGroundBelowADropOnlyAsHe
       const int row = static_cast<int>(std::round(feetRow())) - 1;
       const int rows = level().terrain.rows;
       if (follows) {
-        EXPECT_EQ(lowestRowShown(), row + shownBelow(edition));
+        EXPECT_EQ(lowestRowShown(), row + dropViewOf(edition).shownBelow);
       }
 
       hold(Control::right);
@@ -562,7 +370,7 @@ TEST_F(Dropping, TheScreenShowsAFewRowsBelowAnEdgeAndTheGroundBelowADropOnlyAsHe
         EXPECT_LE(framesSeen, framesToSteer);
       }
       frames(600);
-      EXPECT_EQ(lowestRowShown(), rows - floorRows(edition, follows)) << follows;
+      EXPECT_EQ(lowestRowShown(), rows - dropViewOf(edition).floorRows(follows)) << follows;
     }
   }
 }
@@ -570,7 +378,7 @@ TEST_F(Dropping, TheScreenShowsAFewRowsBelowAnEdgeAndTheGroundBelowADropOnlyAsHe
 TEST_F(Dropping, AHeldJumpAtARunFromTheEdgeCarriesHimFurthestAndFurtherForEachRowLower) {
   for (const std::string_view name : everyEdition) {
     SCOPED_TRACE(name);
-    const Leap leap = leapOf(editionNamed(name));
+    const bake::DropView leap = dropViewOf(editionNamed(name));
     for (const bool jumps : {false, true}) {
       start(name, true);
       const double takeOff = feetRow();
@@ -584,7 +392,7 @@ TEST_F(Dropping, AHeldJumpAtARunFromTheEdgeCarriesHimFurthestAndFurtherForEachRo
         const Point now(beyondTheEdge(), feetRow() - takeOff);
         for (; now.y >= rows && was.y < rows; ++rows) {
           const double x = was.x + (now.x - was.x) * (rows - was.y) / (now.y - was.y);
-          const double furthest = leap.atLevel + leap.perRow * rows;
+          const double furthest = leap.leapAtLevel + leap.leapPerRow * rows;
           if (jumps) {
             EXPECT_NEAR(x, furthest, 0.1) << rows;
           } else {

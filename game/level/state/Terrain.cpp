@@ -11,12 +11,6 @@
 namespace tib {
 namespace {
 
-constexpr Gid solidEverywhere[] = {2,  3,  4,  5,  6,  20,  21,  22,  23,  24,  26,  27,
-                                   37, 39, 42, 45, 57, 58,  60,  61,  74,  75,  76,  78,
-                                   79, 80, 81, 98, 99, 133, 134, 135, 149, 152, 153, 206};
-constexpr Gid solidAfterFirstEdition[] = {73, 115, 127, 128, 129, 130};
-constexpr Gid solidInDuskvale[] = {116, 125, 204, 205, 217, 218, 219, 239, 240, 241};
-
 Point asPoint(Cell cell) { return Point(cell.x, cell.y); }
 
 }  // namespace
@@ -37,9 +31,9 @@ void Terrain::useSolidTilesOf(Edition edition) {
   const auto add = [&](std::span<const Gid> gids) {
     for (const Gid gid : gids) _solid[gid] = true;
   };
-  add(solidEverywhere);
-  if (edition.hasSlopes()) add(solidAfterFirstEdition);
-  if (edition.dusk()) add(solidInDuskvale);
+  add(solid::everywhere);
+  if (edition.hasSlopes()) add(solid::afterFirstEdition);
+  if (edition.dusk()) add(solid::inDuskvale);
   _hasLateLedges = !edition.is(1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/common/Edition.h"
 #include "game/level/state/Gids.h"
+#include "game/level/state/SolidTiles.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/Ref.h"
 
@@ -61,9 +62,7 @@ struct Terrain {
   bool isSolid(Cell cell) const { return gidCollision(itemLayer.at(cell)); }
   /// Whether an "Items" tile is a ledge: it carries the hero from above only, but stops platforms and shots
   /// and turns walkers. The later ledges are not ledges in edition 1.
-  bool isLedge(Gid gid) const {
-    return gid == gid::ledge || (_hasLateLedges && gid >= gid::firstLateLedge && gid <= gid::lastLateLedge);
-  }
+  bool isLedge(Gid gid) const { return solid::isLedge(_hasLateLedges, gid); }
   /// Solid or a ledge: what the hero lands on, and what stops platforms and shots.
   bool carries(Gid gid) const { return gidCollision(gid) || isLedge(gid); }
 

@@ -2,6 +2,7 @@
 
 #include "game/level/state/Gids.h"
 #include "tests/tools/bake/Workshop.h"
+#include "tools/bake/levels/Drops.h"
 #include "tools/bake/levels/Joining.h"
 #include "tools/bake/levels/LevelJobs.h"
 
@@ -547,6 +548,36 @@ TEST_F(Levels, WalkersTheJoiningLaysKeepOutOfWhatTheScreenHidesBelowADrop) {
   EXPECT_GE(snails.size(), 3u);
   // A leap from the edge comes down as far as twelve columns beyond it.
   for (const int x : snails) EXPECT_GT(x, 12) << "a walker " << x << " columns beyond the edge";
+}
+
+TEST_F(Levels, WaysOfLedgesAreLaidWhereTheScreenShowsWhatTheyOverhang) {
+  // A terrace four rows over a floor of spikes: from its edge the screen shows them, but not from a way of
+  // ledges over the terrace that ends near its edge or reaches out over them.
+  const std::string terrace(24, '#');
+  const std::string end(16, '#');
+  // Taller than the screen, so that the camera follows the hero up and down.
+  std::vector<std::string> rows(6, ".");
+  rows.insert(rows.end(), {terrace, terrace, terrace + std::string(20, ' ') + end,
+                           terrace + "  " + std::string(16, '^') + "  " + end, std::string(60, '#')});
+  std::string stretch = "[terrace]\nrows = '''";
+  for (const std::string& row : rows) stretch += "\n" + row;
+  write("levels/stretches/more.toml", stretch + "'''\n");
+  int ledges = 0;
+  for (const TileMap& map : join(R"(
+      edition = "1"
+      pots = 0
+      ledges = 1
+      plan = ["start", "terrace", "finish"]
+      level = [{ name = "A" }, { name = "B" }, { name = "C" }, { name = "D" }, { name = "E" }, { name = "F" }])")) {
+    const DropMap drops({1, false}, map.columns(), map.rows(),
+                        [&](const char* layer, int x, int y) { return map.at(layer, x, y); });
+    for (const HiddenDrop& drop : hiddenDrops(drops)) {
+      EXPECT_NE(map.at("Items", drop.edge, drop.surface), gid::ledge)
+          << drop.what << " in column " << drop.column << " below ledges in column " << drop.edge;
+    }
+    ledges += count(map, "Items", gid::ledge);
+  }
+  EXPECT_GE(ledges, 6 * 4) << "a way in each level, laid where it hides nothing";
 }
 
 // Floor goes on from the finish to column 150, where the arena of a fight begins.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "tools/bake/levels/Recipe.h"
 #include "tools/bake/levels/Stretch.h"
 
@@ -26,9 +28,25 @@ struct Place {
   int y = 0;
 };
 
+// A way of ledges as laid over a stretch: its first column and its row, and how many columns it runs.
+struct Way {
+  int from = 0;
+  int row = 0;
+  int length = 0;
+};
+
+// What the joining laid over a stretch: its ways of ledges, and where its walkers and flyers are.
+struct Overhung {
+  std::vector<Way> ways;
+  std::vector<Place> cast;
+};
+
 // Lays over a stretch of the land, as the recipe asks, ways of ledges, rows of item blocks, flyers over its
-// pits and walkers, into its sketch; `left` is the column of the level at which the stretch begins. Answers
-// where it laid the walkers and flyers.
-std::vector<Place> overhang(const LevelRecipe& recipe, Sketch& sketch, const Stretch& stretch, int left);
+// pits and walkers, into its sketch; `left` is the column of the level at which the stretch begins. No way
+// ends in one of `barredEdges`, by column and row: from each of those a ledge was found to overhang a drop
+// whose depths the screen hides, and the way is laid elsewhere, or at another length, where there is room.
+// A stretch `isOwedAWay` gets ways even where its dice would have given it none.
+Overhung overhang(const LevelRecipe& recipe, Sketch& sketch, const Stretch& stretch, int left,
+                  const std::set<std::pair<int, int>>& barredEdges = {}, bool isOwedAWay = false);
 
 }  // namespace tib::bake

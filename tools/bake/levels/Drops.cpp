@@ -1,0 +1,195 @@
+#include "tools/bake/levels/Drops.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <span>
+
+#include "engine/world/tilemap/TileGID.h"
+#include "game/level/state/Kinds.h"
+#include "game/level/state/SlopeTiles.h"
+#include "game/level/state/SolidTiles.h"
+
+namespace tib::bake {
+
+const char* enemyOrHazard(const Edition& edition, Gid info) {
+  using namespace mark;
+  if (info == specialBeetle && edition.is(1)) return "enemy";
+  if (isOneOf(info, beetle, blueSnail, redSnail, stingBeetle, wasp, treeBeetle, bird, bumbleBee, goblin,
+              spikeBeetle, jellyfish, fish, piranha, spikePlant, spider, toad, spikeToad, pufferFish,
+              highLeapingFish, leapingFish, rocket))
+    return "enemy";
+  if (isOneOf(info, fireball, secondFireball, thirdFireball, wallSaw, drippingPlant, rock, smallRock, bigRock,
+              flail))
+    return "hazard";
+  return nullptr;
+}
+
+bool isHazardTile(Gid item) {
+  return isOneOf(item, gid::floorSpikes, gid::ceilingSpikes, gid::pathSaw, gid::pathHazard);
+}
+
+bool isPlatform(Gid info) {
+  using namespace mark;
+  for (const Gid platform : {pathPlatformA, pathPlatformB, pathPlatformC}) {
+    if (info >= platform && info <= platform + 4) return true;  // The platform or a mark of its path.
+  }
+  return isOneOf(info, oneTilePlatform, fadingPlatform, sinkingPlatform, pathPlatformA, fallingPlatform,
+                 pathPlatformB, floatingWood, pathPlatformC, cannon, redPortal1, bluePortal1, redPortal2,
+                 bluePortal2);
+}
+
+DropMap::DropMap(const Edition& edition, int columns, int rows,
+                 const std::function<Gid(const char*, int, int)>& at)
+    : _edition(edition), _columns(columns), _rows(rows) {
+  const auto read = [&](const char* layer, std::vector<Gid>& cells) {
+    cells.resize(static_cast<size_t>(columns * rows));
+    for (int y = 0; y < rows; ++y) {
+      for (int x = 0; x < columns; ++x)
+        cells[static_cast<size_t>(y * columns + x)] = at(layer, x, y) & kCCTMXGIDMask;
+    }
+  };
+  read("Items", _items);
+  read("Info", _info);
+  read("Waterbridge", _bridges);
+  const auto add = [&](std::span<const Gid> gids) {
+    for (const Gid gid : gids) {
+      if (gid >= _solid.size()) _solid.resize(gid + 1);
+      _solid[gid] = true;
+    }
+  };
+  add(solid::everywhere);
+  if (edition.hasSlopes()) add(solid::afterFirstEdition);
+  if (edition.dusk()) add(solid::inDuskvale);
+  for (int x = 0; x < _columns; ++x) {
+    for (int y = 0; y < _rows; ++y) {
+      if (isOneOf(at("Info", x, y), mark::fixedZone, mark::followingZone))
+        _zones.emplace_back(x, at("Info", x, y) == mark::followingZone);
+    }
+  }
+}
+
+Gid DropMap::at(std::string_view layer, int x, int y) const {
+  if (x < 0 || x >= _columns || y < 0 || y >= _rows) return 0;
+  const size_t cell = static_cast<size_t>(y * _columns + x);
+  if (layer == "Items") return _items[cell];
+  if (layer == "Info") return _info[cell];
+  return layer == "Waterbridge" ? _bridges[cell] : 0;
+}
+
+bool DropMap::carries(Gid item) const {
+  return (item < _solid.size() && _solid[item]) || solid::isLedge(!_edition.is(1), item) || slopeOf(item);
+}
+
+bool DropMap::isPit(int x) const {
+  for (int y = 0; y + 1 < _rows; ++y) {
+    if (carries(at("Items", x, y)) ||
+        isOneOf(at("Waterbridge", x, y), bridge::waterSurface, bridge::waterBody))
+      return false;
+  }
+  return true;
+}
+
+int DropMap::landingBelow(int x, int row) const {
+  for (int y = std::max(row, 0); y < _rows; ++y) {
+    if (carries(at("Items", x, y)) ||
+        isOneOf(at("Waterbridge", x, y), bridge::waterSurface, bridge::waterBody))
+      return y;
+  }
+  return _rows;
+}
+
+bool DropMap::isBlock(int x, int y) const {
+  const Gid item = at("Items", x, y);
+  return isOneOf(item, gid::stone, gid::itemBlock, gid::randomBlock) ||
+         (item >= gid::firstHiddenBlock && item <= gid::lastHiddenBlock);
+}
+
+bool DropMap::bridged(int first, int last) const {
+  for (int x = std::max(first - 3, 0); x <= last; ++x) {
+    for (int y = 0; y < _rows; ++y) {
+      const Gid bridge = at("Waterbridge", x, y);
+      if (isPlatform(at("Info", x, y)) || isOneOf(at("Items", x, y), gid::ropePoint, gid::vanishingBlock) ||
+          (bridge >= bridge::smallestRadius && bridge <= bridge::largestRadius) ||
+          std::ranges::count(bridge::swayingPlanks, bridge) > 0)
+        return true;
+    }
+  }
+  return false;
+}
+
+int DropMap::lowestRowShown(int x, int row) const {
+  bool follows = true;
+  for (const auto& [column, zoneFollows] : _zones) {
+    if (column < x) follows = zoneFollows;
+  }
+  const DropView view = dropViewOf(_edition);
+  const int floor = _rows - view.floorRows(follows);
+  return follows ? std::min(row + view.shownBelow, floor) : floor;
+}
+
+std::vector<std::string> DropMap::dangersInColumn(int x, int from, int to) const {
+  std::vector<std::string> found;
+  for (int y = std::max(from, 0); y < std::min(to, _rows); ++y) {
+    if (const char* what = enemyOrHazard(_edition, at("Info", x, y)))
+      found.push_back(fmt::format("{} (Info {})", what, at("Info", x, y)));
+    if (isHazardTile(at("Items", x, y))) found.push_back(fmt::format("hazard (Items {})", at("Items", x, y)));
+    if (at("Waterbridge", x, y) == bridge::deadly) found.emplace_back("deadly liquid");
+  }
+  return found;
+}
+
+std::vector<HiddenDrop> hiddenDrops(const DropMap& level) {
+  const DropView view = dropViewOf(level.edition());
+  // Where the ground beside a pit lies: the lower of its two rims.
+  const auto lowerRim = [&](int column) {
+    int left = column;
+    int right = column;
+    while (left > 0 && level.isPit(left)) --left;
+    while (right + 1 < level.columns() && level.isPit(right)) ++right;
+    return std::max(level.landingBelow(left, 0), level.landingBelow(right, 0));
+  };
+  std::map<std::pair<int, std::string>, HiddenDrop> found;
+  for (int x = 0; x < level.columns(); ++x) {
+    for (int surface = 1; surface < level.rows(); ++surface) {
+      const int row = surface - 1;
+      if (level.landingBelow(x, row) != surface || level.isBlock(x, surface)) continue;
+      const int shown = level.lowestRowShown(x, row);
+      for (const int way : {-1, 1}) {
+        const int next = x + way;
+        if (next < 0 || next >= level.columns() || level.landingBelow(next, row) <= surface + highestStepDown)
+          continue;
+        std::vector<std::pair<int, std::string>> hidden;
+        bool isGroundHidden = false;
+        for (int column = next; column >= 0 && column < level.columns(); column += way) {
+          const int landing = level.landingBelow(column, row);
+          if (landing <= surface || std::abs(column - x) > view.reach(landing - surface)) break;
+          if (landing - 1 <= shown) continue;  // What stands there is in sight.
+          const bool isPit = landing == level.rows();
+          isGroundHidden = isGroundHidden || !isPit;
+          if (isPit && !level.bridged(column, column) && lowerRim(column) - 1 > shown)
+            hidden.emplace_back(column, "pit");
+          for (const std::string& what : level.dangersInColumn(column, shown + 1, landing + 1))
+            hidden.emplace_back(column, what);
+        }
+        if (!isGroundHidden) continue;  // Nothing but a gap, which the gaps' rule looks at.
+        for (const auto& [column, what] : hidden) {
+          found.try_emplace(
+              {column, what},
+              HiddenDrop{column, what, x, surface, level.landingBelow(column, row) - surface, shown - row});
+        }
+      }
+    }
+  }
+  std::vector<HiddenDrop> drops;
+  for (const auto& [place, drop] : found) {
+    const auto& [column, what] = place;
+    if (found.contains({column - 1, what}) && !what.starts_with("enemy")) continue;  // Counted with the run.
+    drops.push_back(drop);
+  }
+  return drops;
+}
+
+}  // namespace tib::bake

@@ -1,0 +1,111 @@
+// What the screen hides below a drop. The joining lays its ways, its relief and its cast by this measure, and
+// the fairness rules hold every shipped map to it, so both read it from here.
+#pragma once
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "game/common/Edition.h"
+#include "game/level/state/Gids.h"
+
+namespace tib::bake {
+
+// Standing on a surface in a camera zone that follows him, the hero sees on a phone, the screen that shows
+// least below him, the rows down to `shownBelow` under his own: a row counts if half of it shows. The camera
+// never goes below its floor, from which the lowest row that shows is `floorRows` above the map's bottom.
+// Once he drops, the camera lags behind his fall and the ground comes into view a few frames before he lands
+// on it, too late to steer clear: what he lands on must be in sight before he drops, as he stands at the
+// edge. A held jump at a run from an edge carries his middle `leapAtLevel` tiles beyond it by the time his
+// feet are back at its height, and `leapPerRow` further for each row lower; a walk off the edge carries him
+// less far. His feet reach half a tile to either side of his middle.
+struct DropView {
+  int shownBelow;
+  double leapAtLevel;
+  double leapPerRow;
+  int floorRowsFixed;
+  int floorRowsFollowing;
+
+  // How many columns beyond an edge the hero may come down in, onto ground that many rows lower.
+  int reach(int rows) const { return static_cast<int>(std::ceil(leapAtLevel + leapPerRow * rows + 1.5)) - 1; }
+  int floorRows(bool follows) const { return follows ? floorRowsFollowing : floorRowsFixed; }
+};
+
+inline DropView dropViewOf(const Edition& edition) {
+  if (edition.dusk()) return {6, 10.9, 0.47, 1, 2};
+  return edition.is(1) ? DropView{5, 8.3, 0.38, 2, 2} : DropView{5, 8.3, 0.38, 1, 1};
+}
+
+// The drops that the rule looks at: those from an edge at least this much higher than the column beside it,
+// and not the steps of a stair, which he walks down with the camera.
+inline constexpr int highestStepDown = 2;
+
+// What an "Info" mark makes, if it is an enemy or a hazard.
+const char* enemyOrHazard(const Edition& edition, Gid info);
+bool isHazardTile(Gid item);
+// A platform, a cannon or a portal, or a mark of a platform's path.
+bool isPlatform(Gid info);
+
+// A level map's layers "Items", "Info" and "Waterbridge" as the rules of a fair level read them, with rows
+// counted from the top, and its camera zones.
+class DropMap {
+public:
+  // `at` answers the gid in a cell of one of those layers, flags and all.
+  DropMap(const Edition& edition, int columns, int rows, const std::function<Gid(const char*, int, int)>& at);
+
+  const Edition& edition() const { return _edition; }
+  int columns() const { return _columns; }
+  int rows() const { return _rows; }
+  // Empty outside the map.
+  Gid at(std::string_view layer, int x, int y) const;
+
+  // Whether an "Items" tile carries the hero: solid, a ledge or a slope.
+  bool carries(Gid item) const;
+  // Nothing carries in the whole column, and no water holds the hero up: he falls out of the map.
+  bool isPit(int x) const;
+  // The first row at or below `row` in which something carries the hero or water holds him up; the map's row
+  // count if nothing does.
+  int landingBelow(int x, int row) const;
+  // A block, which is there to be bumped from below rather than to stand on.
+  bool isBlock(int x, int y) const;
+  // Whether something over the columns or just before them carries the hero across: then it is not one jump.
+  bool bridged(int first, int last) const;
+  // The lowest row that the screen shows while the hero stands in `row` of column `x`.
+  int lowestRowShown(int x, int row) const;
+  // Each enemy, hazard and deadly liquid in rows [from, to) of a column, as "what (mark)".
+  std::vector<std::string> dangersInColumn(int x, int from, int to) const;
+
+private:
+  Edition _edition;
+  int _columns;
+  int _rows;
+  std::vector<Gid> _items;
+  std::vector<Gid> _info;
+  std::vector<Gid> _bridges;
+  std::vector<bool> _solid;
+  // The camera zones' marks, from the left: the column, and whether the camera follows the hero up and down.
+  std::vector<std::pair<int, bool>> _zones;
+};
+
+// Something that lies below a drop where the screen hides it: in `column`, `depth` rows below the edge at
+// `edge`, whose surface is in row `surface` from the top, and from which the screen shows `shown` rows down.
+struct HiddenDrop {
+  int column;
+  std::string what;
+  int edge;
+  int surface;
+  int depth;
+  int shown;
+};
+
+// From each edge of a surface that drops more than a step, but the top of a block, the columns beyond it in
+// which a running jump or a walk off it may come down: while the ground there is lower than the screen shows
+// from the edge, nothing that hurts may lie in what the screen hides. Nor may a pit that no platform
+// bridges, unless the screen shows its lower rim, and with it that the ground breaks off. A run of pit,
+// spikes or a liquid counts once, at its left.
+std::vector<HiddenDrop> hiddenDrops(const DropMap& level);
+
+}  // namespace tib::bake

@@ -1,0 +1,156 @@
+#include <algorithm>
+#include <cmath>
+
+#include "game/level/state/Gids.h"
+#include "game/level/state/Kinds.h"
+#include "tools/bake/levels/Drops.h"
+#include "tools/bake/levels/joining/Joiner.h"
+
+namespace tib::bake::joining {
+
+namespace {
+
+// The editions whose rules a map is held to: a daily part's are all of them.
+std::vector<Edition> editionsOf(const LevelRecipe& recipe) {
+  if (recipe.edition == "duskvale") return {{3, true}};
+  if (recipe.edition.size() == 1) return {{recipe.edition[0] - '0', false}};
+  return {{1, false}, {2, false}, {3, false}, {3, true}};
+}
+
+// Whether the hero lands on a cell: terrain, a block, a ledge or water to swim in.
+bool carries(const Drawing& drawing, int x, int y) {
+  const CellContent* content = drawing.at(x, y).content;
+  if (!content) return false;
+  if (content->isTerrain() || content->family == "water") return true;
+  const auto item = content->gids.find("Items");
+  return item != content->gids.end() && !isOneOf(item->second, gid::finish, gid::pathCoin, gid::pathFiveCoin,
+                                                 gid::pathSaw, gid::pathHazard, gid::ropePoint);
+}
+
+// The highest row at or below `y` in which a column carries the hero; -1 over a pit.
+int landingBelow(const Drawing& drawing, int x, int y) {
+  for (; y >= 0; --y) {
+    if (carries(drawing, x, y)) return y;
+  }
+  return -1;
+}
+
+}  // namespace
+
+void Joiner::close() {
+  _roomUnderRoof = 0;
+  if (_recipe.isPart) climbTo(floorHeight);
+  keepCastInSight();
+}
+
+bool Joiner::findMends(Mends& mends, int ledgesToMatch) const {
+  TileMap map = _level.tiled(_legend, usualRows);
+  markZones(map);
+  std::vector<HiddenDrop> drops;
+  bool isNew = false;
+  for (const Edition& edition : editionsOf(_recipe)) {
+    const DropMap view(edition, map.columns(), map.rows(),
+                       [&](const char* layer, int x, int y) { return map.at(layer, x, y); });
+    for (HiddenDrop& drop : hiddenDrops(view)) drops.push_back(std::move(drop));
+  }
+  for (const HiddenDrop& drop : drops) {
+    const int footing = map.rows() - 1 - drop.surface;
+    bool isWalker = false;
+    for (const Place cell : _castLaid) {
+      // What the rules count as a hazard may be a walker of the cast: a spike beetle crawls round walls.
+      if (cell.x != drop.column || !(drop.what.starts_with("enemy") || drop.what.starts_with("hazard (Info")))
+        continue;
+      isWalker = true;
+      isNew = mends.cast.insert({cell.x, cell.y}).second || isNew;
+    }
+    if (isWalker) continue;
+    if (const auto way = _ledges.find({drop.edge, footing}); way != _ledges.end()) {
+      isNew = mends.ways[way->second.first].insert(way->second.second).second || isNew;
+      continue;
+    }
+    const Laid* edge = laidAt(drop.edge);
+    const Laid* below = laidAt(drop.column);
+    if (!edge || !below || !edge->hasClimbed || edge->lift <= below->lift ||
+        drop.depth - (edge->lift - below->lift) > drop.shown)
+      continue;
+    const int lift = edge->lift - (drop.depth - drop.shown);
+    const auto [highest, isFirst] = mends.lifts.try_emplace(edge->name, lift);
+    if (isFirst || lift < highest->second) {
+      highest->second = lift;
+      isNew = true;
+    }
+  }
+  // The ways laid elsewhere, or shorter, may leave the level with fewer ledges than it had before any
+  // was barred: then the stretches nearest to those that lost one, of those that the joining lays ways
+  // over, try once more to lay a way, about one for each six ledges missing.
+  const int missing = ledgesToMatch - static_cast<int>(_ledges.size());
+  for (int wanted = (missing + 5) / 6, step = 0; !isNew && wanted > 0 && step < std::ssize(_laid); ++step) {
+    for (int index = 0; index < std::ssize(_laid) && wanted > 0; ++index) {
+      if (!mends.ways.contains(_laid[index].name)) continue;
+      for (const int other : {index + step, index - step}) {
+        if (wanted == 0 || other < 0 || other >= std::ssize(_laid) || !_laid[other].isOverhung ||
+            !mends.extraWays.insert(_laid[other].name).second)
+          continue;
+        --wanted;
+      }
+    }
+    isNew = wanted < (missing + 5) / 6;
+  }
+  return isNew;
+}
+
+void Joiner::keepCastInSight() {
+  for (const auto& [cell, from, to] : _castOnLevel) {
+    if (!_mends.cast.contains({cell.x, cell.y})) {
+      _castLaid.push_back(cell);
+      continue;
+    }
+    const Drawing::Cell walker = _level.at(cell.x, cell.y);
+    _level.set(cell.x, cell.y, {});
+    if (!carries(_level, cell.x, cell.y - 1)) continue;
+    for (int step = 1; step <= 2 * farthestMove; ++step) {
+      const int x = step % 2 == 1 ? cell.x + (step + 1) / 2 : cell.x - step / 2;
+      if (x - 1 >= from && x + 1 < to && mayWalkAt(x, cell.y) && !_mends.cast.contains({x, cell.y})) {
+        _level.set(x, cell.y, walker);
+        _castLaid.push_back({x, cell.y});
+        break;
+      }
+    }
+  }
+}
+
+bool Joiner::mayWalkAt(int x, int y) const {
+  if (x < firstScreenColumns || x + 3 >= _level.columns()) return false;
+  for (int column = x - 1; column <= x + 1; ++column) {
+    if (!carries(_level, column, y - 1) || _level.at(column, y).content || _level.at(column, y + 1).content)
+      return false;
+  }
+  const CheckpointScreen screen = checkpointScreen(_recipe);
+  for (int column = 0; column < _level.columns(); ++column) {
+    for (int row = 0; row < _level.rows(); ++row) {
+      const CellContent* content = _level.at(column, row).content;
+      if (!content || !content->gids.contains("Info")) continue;
+      const uint32_t info = content->gids.at("Info");
+      if (info == mark::checkpoint && x >= column - screen.behind && x <= column + screen.ahead) return false;
+      if (info == mark::pot && std::abs(column - x) <= 2 && std::abs(row - y) <= 2) return false;
+    }
+  }
+  for (int column = x - 3; column <= x + 3; ++column) {
+    if (std::abs(column - x) <= 2 && landingBelow(_level, column, _level.rows()) < 0) return false;
+    for (int row = y - 1; row < y + 4; ++row) {
+      const CellContent* content = _level.at(column, row).content;
+      if (content && hurts(*content)) return false;
+    }
+  }
+  return true;
+}
+
+const Joiner::Laid* Joiner::laidAt(int x) const {
+  const Laid* found = nullptr;
+  for (const Laid& laid : _laid) {
+    if (laid.from <= x) found = &laid;
+  }
+  return found;
+}
+
+}  // namespace tib::bake::joining

@@ -1,0 +1,194 @@
+// The joining of stretches into a level, a step to a file: laying them side by side or one upon the other
+// (Joiner.cpp), the steps and the relief between them (Steps.cpp), the ground that keeps the screens of
+// checkpoints clear (Checkpoints.cpp), what is cast and laid over each stretch (Casting.cpp), what is hidden
+// below a drop (HiddenDrops.cpp), and the marks and checks of the finished map (Finish.cpp).
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tools/bake/levels/Choice.h"
+#include "tools/bake/levels/Dice.h"
+#include "tools/bake/levels/Overhang.h"
+
+namespace tib::bake::joining {
+
+// At a level's ends, where the rainbows stand and daily parts meet.
+inline constexpr int floorHeight = 3;
+inline constexpr int highestStep = 2;
+inline constexpr int stepColumns = 2;
+// A roof may lie behind the display, and keeps the hero in sight.
+inline constexpr int rowsInViewWithRoof = 11;
+inline constexpr int rowsOfSky = 3;
+// The camera goes no further; what lies beyond is for a fight.
+inline constexpr int lastFinishColumn = 271;
+// Where the hero comes back at a checkpoint, the narrowest screen shows the columns from `behind` left of its
+// mark to `ahead` right of it: the plain variant starts him beside the mark, duskvale's helicopter sets him
+// down in the sign's column with the camera holding him nearer the screen's middle. Nothing that hurts may
+// lie there, and the joining lengthens the ground at either side to keep its neighbours' out.
+struct CheckpointScreen {
+  int behind;
+  int ahead;
+};
+
+CheckpointScreen checkpointScreen(const LevelRecipe& recipe);
+
+// How far a walker whom a drop hides may move along his ground.
+inline constexpr int farthestMove = 16;
+
+// The stretches that the joining raises and lays ways, blocks and walkers in: those of the land, whose pool
+// is named for the editions that draw from it, and those of a pool of their own that say they are of the
+// land.
+bool isOfTheLand(const Stretch& stretch);
+// The column of a drawing's checkpoint mark, if it has one.
+std::optional<int> checkpointIn(const Drawing& drawing);
+// Lengthens a sketch's first column, its ground and any roof over it, by that many columns.
+void widenAtLeft(Sketch& sketch, const Legend& legend, int columns);
+
+// What the joining does otherwise where a level joined before hid something that hurts below a drop: the
+// ends of ways of ledges, by their stretch, column and row in it, where it lays none; the cells of
+// the walkers that it moves; and how high at most it raises a stretch that it would have raised over a low
+// neighbour.
+struct Mends {
+  std::map<std::string, std::set<std::pair<int, int>>> ways;
+  std::set<std::pair<int, int>> cast;
+  std::map<std::string, int> lifts;
+  // The stretches that lay ways in place of those that others could not lay.
+  std::set<std::string> extraWays;
+};
+
+class Joiner {
+public:
+  Joiner(const LevelRecipe& recipe, const Legend& legend, const Mends& mends)
+      : _recipe(recipe), _legend(legend), _mends(mends), _dice(recipe.name + recipe.seed) {}
+
+  // Whether the stretch after the next one to be added has a roof, which a raised stretch would look down on.
+  void setRoofAhead(bool isRoofAhead) { _isRoofAhead = isRoofAhead; }
+
+  // Answers false where the stretches before a run of floor already reach past its end.
+  bool add(const Piece& piece);
+
+  // Whether the finish lies where the camera still goes.
+  bool isFinishInReach() const;
+
+  // How many cells of ledges the joining laid.
+  int ledges() const { return static_cast<int>(_ledges.size()); }
+
+  // Ends the level, and lays the walkers that an earlier join hid where the screen shows them.
+  void close();
+
+  // Adds what it has laid below a drop where the screen hides it: a walker hidden below it, a way of ledges
+  // whose edge overhangs the drop, and the lift of a raised stretch whose edge would look over a low
+  // neighbour, as far as it makes the drop deeper than the screen shows. Once there is none to add, and the
+  // level has fewer ledges than `ledgesToMatch`, the stretches that lay more ways. Answers whether it added
+  // any.
+  bool findMends(Mends& mends, int ledgesToMatch) const;
+
+  TileMap finish();
+
+private:
+  void markZones(TileMap& map) const;
+
+  // `left` is the column at which the stretch begins, or before it.
+  Sketch& cast(const Stretch& stretch, bool keepsPot, int left);
+
+  // A block cast in a place drawn for a pickup stays a coin where it would stand on something, hang under
+  // something, or leave no room to jump at it from below.
+  static void keepWayOpen(const Sketch& drawn, Sketch& sketch);
+
+  void paste(const Drawing& drawing, int left, int bottom);
+
+  void stack(const Stretch& stretch, const Drawing& drawing);
+
+  // Steep relief takes turns: a stretch on the floor or just above it, then one raised by most of the relief.
+  int climb();
+
+  int drift();
+
+  // How many columns of its own ground a stretch about to begin at `left` needs in front of it, so that
+  // nothing that hurts lies in the screen of its checkpoint or of the one before it.
+  int groundForCheckpoints(const Drawing& drawing, int left) const;
+
+  void append(const Stretch& stretch, Sketch& sketch, Drawing drawing);
+
+  // The bottom row goes on downwards; under something that swims in a liquid, the liquid does.
+  void underpin(const Drawing& drawing, int left, int lift);
+
+  void raiseRoof(const Drawing& drawing, int left, int lift);
+
+  void addColumn(int height, char top = ' ');
+
+  void climbTo(int height, bool mayDrop = false);
+
+  bool addFloor(int end);
+
+  // The walkers and flyers that the joining laid go where the screen shows them before any drop onto them: a
+  // walker that an earlier join hid below a drop moves along his ground to the nearest place where he still
+  // stands alone and was not hidden, and one that finds none, or a flyer, is taken away again.
+  void keepCastInSight();
+
+  // As the joining lays walkers: on three columns of footing with room over them, out of the first screen
+  // and the screens of checkpoints, with no pit within two columns, no pot beside him, and nothing else that
+  // hurts within three.
+  bool mayWalkAt(int x, int y) const;
+
+  void thinOutEnemies(TileMap& map) const;
+
+  void checkFinish(const TileMap& map) const;
+
+  // A stretch as it was laid: its columns, how far it was raised, and whether by the relief.
+  struct Laid {
+    int from;
+    int to;
+    int lift;
+    bool hasClimbed;
+    std::string name;
+    bool isOverhung;
+    int ways;
+  };
+  const Laid* laidAt(int x) const;
+
+  const LevelRecipe& _recipe;
+  const Legend& _legend;
+  const Mends& _mends;
+  Dice _dice;
+  // The stretches as they were cast. The level's cells point into them.
+  std::deque<Sketch> _sketches;
+  Drawing _level;
+  int _height = floorHeight;
+  bool _wasRaised = false;
+  bool _isRoofAhead = false;
+  // While steps are laid between two caves: how far above them their roof hangs.
+  int _roomUnderRoof = 0;
+  // The top of the last stretch's last column, of which the roof over the steps is made.
+  Drawing::Cell _roof;
+  // The column of the last checkpoint mark laid, if any.
+  std::optional<int> _checkpoint;
+  // From which column on the camera does or does not follow the hero upwards.
+  std::vector<std::pair<int, bool>> _zones;
+  // Where the walkers and flyers of the stretch being cast were laid, and of all on the level with the
+  // columns of their stretch.
+  struct Cast {
+    Place cell;
+    int from;
+    int to;
+  };
+  std::vector<Place> _cast;
+  std::vector<Cast> _castOnLevel;
+  // Where they stand once the level is closed.
+  std::vector<Place> _castLaid;
+  // The ways of ledges of the stretch being cast, and the cells of all on the level, with the name of their
+  // stretch and the column and row of the cell in it.
+  std::vector<Way> _ways;
+  std::map<std::pair<int, int>, std::pair<std::string, std::pair<int, int>>> _ledges;
+  std::vector<Laid> _laid;
+  // Whether the joining lays ways, blocks and its cast over the stretch being cast.
+  bool _isOverhung = false;
+  std::string _remark;
+};
+
+}  // namespace tib::bake::joining
