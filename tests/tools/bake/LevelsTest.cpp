@@ -165,6 +165,31 @@ TEST_F(Levels, SteepLevelsClimbAndLayWaysOfLedgesAndBlocksOverOpenGround) {
   EXPECT_EQ(count(map, "Info", mark::followingZone), 1);
 }
 
+// A camera that follows the hero up to a raised stretch starts to follow at the foot of the steps that climb to it,
+// where a leap off them would otherwise carry him past the top of a resting screen.
+TEST_F(Levels, TheCameraFollowsFromTheFootOfTheClimbToARaisedStretch) {
+  writeField(40);
+  const TileMap map = join(R"(name = "A"
+      pots = 0
+      relief = 6
+      plan = ["start", "field", "field", "finish"])")[0];
+  const auto heightAt = [&](int x) {
+    int height = 0;
+    while (map.at("Items", x, map.rows() - 1 - height) != 0) ++height;
+    return height;
+  };
+  std::vector<int> follows;
+  for (int x = 0; x < map.columns(); ++x) {
+    for (int y = 0; y < map.rows(); ++y) {
+      if (map.at("Info", x, y) == mark::followingZone) follows.push_back(x);
+    }
+  }
+  ASSERT_EQ(follows.size(), 1U) << map.remark;
+  const int foot = follows[0];
+  EXPECT_LT(heightAt(foot - 1), heightAt(foot)) << "the first column that rises, in " << map.remark;
+  EXPECT_LT(heightAt(foot), heightAt(20)) << "below the raised field, in " << map.remark;
+}
+
 // A field that draws a low ceiling of its own over its left half, without being roofed.
 TEST_F(Levels, WaysOfLedgesKeepRoomOverThemAndWalkersKeepOutOfTheFirstScreen) {
   const std::string ground(48, '#');

@@ -76,6 +76,7 @@ void Joiner::append(const Stretch& stretch, Sketch& sketch, Drawing drawing) {
   // Between two caves, the roof comes down over the steps as far above them as it hangs at either side.
   _roomUnderRoof =
       stretch.isRoofed && _roomUnderRoof > 0 ? std::min(_roomUnderRoof, roomUnderRoof(drawing, 0)) : 0;
+  const int climbFrom = _level.columns();
   if (_level.columns() > 0 || _recipe.isPart) climbTo(entry + lift, !stretch.isRoofed);
 
   const int left = _level.columns();
@@ -85,8 +86,10 @@ void Joiner::append(const Stretch& stretch, Sketch& sketch, Drawing drawing) {
     drawing = Drawing(sketch, stretch.legend);
   }
   if (const std::optional<int> mark = checkpointIn(drawing)) _checkpoint = left + *mark;
+  // A camera that follows the hero up starts to do so at the foot of the climb to the stretch, not at its top,
+  // where a leap or a bounce off the last step would already carry him past the screen's top.
   if (_zones.empty() || _zones.back().second != follows)
-    _zones.emplace_back(_zones.empty() ? 0 : left, follows);
+    _zones.emplace_back(_zones.empty() ? 0 : follows ? climbFrom : left, follows);
   _remark += fmt::format("{}: {}; ", left, stretch.name);
   paste(drawing, left, lift);
   for (const Place cell : _cast)
