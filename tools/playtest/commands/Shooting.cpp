@@ -106,11 +106,11 @@ std::optional<BlockPicture> blockPicture(Edition edition, Gid item) {
 }
 
 /// Puts in the blocks that a level places as sprites when it starts, over the cells of the layer "Items".
-/// The object sheets are loaded.
 void addBlocks(CCTMXTiledMap& map, Edition edition) {
   CCTMXLayer* items = map.layerNamed("Items");
   if (!items) return;
   const CCTMXLayer* info = map.layerNamed("Info");
+  loadObjectSheets(edition);
   const Size cells = items->layerSize();
   // In points; the map's own tile size is in the pixels of its file.
   const Size tile(map.contentSize().width / cells.width, map.contentSize().height / cells.height);
@@ -152,6 +152,7 @@ void addLiquids(CCTMXTiledMap& map, Edition edition, int performance) {
   const TileLayer bridges{map.layerNamed("Waterbridge")};
   const CCTMXLayer* items = map.layerNamed("Items");
   if (!bridges.node) return;
+  loadObjectSheets(edition);
   const Size cells = bridges.node->layerSize();
   const int rows = static_cast<int>(cells.height);
   const float ts = static_cast<float>(map.contentSize().width / cells.width);
@@ -206,7 +207,6 @@ Image pictureOfMap(const std::string& name, Edition edition, int performance) {
   if (pixels.width < 1 || pixels.height < 1) Playtest::fail(name + " is no map with a visible layer");
   if (pixels.width * pixels.height > mostPixels) Playtest::fail(name + " is too large for one picture");
   orderLayers(*map);
-  loadObjectSheets(edition);
   addLiquids(*map, edition, performance);
   addBlocks(*map, edition);
 
