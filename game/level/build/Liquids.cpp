@@ -1,9 +1,10 @@
+#include "game/level/build/Liquids.h"
+
 #include <optional>
 
 #include "engine/core/nodes/CCLayerGradient.h"
 #include "engine/render/sprites/CCSpriteBatchNode.h"
 #include "engine/world/tilemap/CCTMXTiledMap.h"
-#include "game/level/build/Liquids.h"
 #include "game/common/Nodes.h"
 #include "game/common/Performance.h"
 #include "game/level/build/Steps.h"
@@ -79,8 +80,8 @@ void placeWaterTile(const Site& site) {
 void placeWaterRegion(const Site& site, const WaterRegion& region) {
   if (region.furtherCells > 0) {
     for (const WaterBand& band : waterBands(region, site.edition, site.look(), site.performance(), site.ts()))
-      site.level.objects.waterBackArray.addObject(place(site.level.layer, band.layer.get(),
-                                                        site.at(band.at.x, band.at.y), band.z));
+      site.level.objects.waterBackArray.addObject(
+          place(site.level.layer, band.layer.get(), site.at(band.at.x, band.at.y), band.z));
   }
   gameWater* surface = waterSurface(region, site.look(), site.ts(), WaterSetting::current());
   if (!surface) return;
@@ -90,7 +91,8 @@ void placeWaterRegion(const Site& site, const WaterRegion& region) {
 
 }  // namespace
 
-std::optional<WaterRegion> waterRegionAt(const TileLayer& bridges, Cell cell, Edition edition, uint32_t look) {
+std::optional<WaterRegion> waterRegionAt(const TileLayer& bridges, Cell cell, Edition edition,
+                                         uint32_t look) {
   if (edition.is(1) || look == look::water || bridges.at(cell) != bridge::waterSurface ||
       bridges.at(cell.left()) == bridge::waterSurface)
     return std::nullopt;

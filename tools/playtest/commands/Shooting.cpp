@@ -46,7 +46,8 @@ public:
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _renderbuffer);
     glClearColor(0, 0, 0, 0);
     glViewport(0, 0, patchSide, patchSide);
-    // Water over the clear background stays as translucent as it is, and a shade over terrain leaves it opaque.
+    // Water over the clear background stays as translucent as it is, and a shade over terrain leaves it
+    // opaque.
     glCacheAddUpCoverage(true);
   }
 
@@ -138,8 +139,8 @@ void addBlocks(CCTMXTiledMap& map, Edition edition) {
 
 /// Gives the layers the order in which the level draws them, the marks of "Info" over everything.
 void orderLayers(CCTMXTiledMap& map) {
-  const std::pair<const char*, int64_t> order[] = {{"BackCol3", -3}, {"BackCol2", -2}, {"BackCol1", -1},
-                                                   {"Waterbridge", 0}, {"Bonus", 1},    {"Items", 2},
+  const std::pair<const char*, int64_t> order[] = {{"BackCol3", -3},   {"BackCol2", -2}, {"BackCol1", -1},
+                                                   {"Waterbridge", 0}, {"Bonus", 1},     {"Items", 2},
                                                    {"Info", 1 << 19}};
   for (const auto& [name, z] : order) {
     if (CCTMXLayer* layer = map.layerNamed(name)) map.reorderChild(layer, z);
@@ -158,14 +159,16 @@ void addLiquids(CCTMXTiledMap& map, Edition edition, int performance) {
   const float ts = static_cast<float>(map.contentSize().width / cells.width);
   const float tf = ts / 27;
   const uint32_t look = lookOfTileSet(
-      std::filesystem::path(CCTextureCache::sharedTextureCache()->getTexturePath(items ? items->texture() : nullptr))
+      std::filesystem::path(
+          CCTextureCache::sharedTextureCache()->getTexturePath(items ? items->texture() : nullptr))
           .filename()
           .string(),
       edition);
   // The whole map is on the screen, so no bubble or surface point is hidden.
   const WaterSetting setting{ts, performance, edition.dusk(), false, map.contentSize()};
   const CCTexture2DPixelFormat format = CCTexture2D::defaultAlphaPixelFormat();
-  CCTexture2D* waterSheet = edition.is(1) ? CCTextureCache::sharedTextureCache()->addImage("Water.png") : nullptr;
+  CCTexture2D* waterSheet =
+      edition.is(1) ? CCTextureCache::sharedTextureCache()->addImage("Water.png") : nullptr;
 
   for (int x = 0; x < cells.width; ++x) {
     for (int y = 0; y < rows; ++y) {
@@ -174,11 +177,13 @@ void addLiquids(CCTMXTiledMap& map, Edition edition, int performance) {
       if (bridges.at(cell) == bridge::lavaSurface)
         place(map, lavaSurface(edition), lavaSurfacePosition(cell, rows, edition, ts, tf), 0);
       if (waterSheet && bridges.at(cell) == bridge::waterSurface)
-        place(map, CCSprite::spriteWithTexture(waterSheet, waterTileRect(tf)), waterTilePosition(cell, tf), 0);
+        place(map, CCSprite::spriteWithTexture(waterSheet, waterTileRect(tf)), waterTilePosition(cell, tf),
+              0);
       const std::optional<WaterRegion> region = waterRegionAt(bridges, cell, edition, look);
       if (!region) continue;
       if (region->furtherCells > 0) {
-        // The level layer holds the map at z 1, and its bands a tile further right than the map's cells.
+        // The level lays the bands on its own layer, which holds the map at z 1: those under the map go
+        // under every layer, those over it over the terrain. They stand a tile right of the map's cells.
         for (const WaterBand& band : waterBands(*region, edition, look, performance, ts))
           place(map, band.layer.get(), corner + (band.at + Point(1, 0)) * ts, band.z < 1 ? -4 : 1 << 18);
       }
