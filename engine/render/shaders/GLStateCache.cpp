@@ -28,6 +28,7 @@ struct State {
   ccBlendFunc blend{unknown, unknown};
   uint32_t vertexArray = 0;
   uint32_t attributeFlags = kCCVertexAttribFlag_None;
+  bool addsUpCoverage = false;
 };
 
 thread_local State state;
@@ -43,7 +44,7 @@ bool remember(T& slot, T value) {
 void glCacheInvalidateAll() {
   ccMatrixStackReleaseAll();
   // The next context may give the remembered vertex array's name to another.
-  state = State{.vertexArray = state.vertexArray == 0 ? 0 : unknown};
+  state = State{.vertexArray = state.vertexArray == 0 ? 0 : unknown, .addsUpCoverage = state.addsUpCoverage};
 }
 
 void glCacheUseProgram(uint32_t program) {
@@ -65,7 +66,13 @@ void glCacheBlendFunc(uint32_t source, uint32_t destination) {
 void glCacheApplyBlend(uint32_t source, uint32_t destination) {
   if (ccBlendFunc{source, destination} == blendOff) return glDisable(GL_BLEND);
   glEnable(GL_BLEND);
-  glBlendFunc(source, destination);
+  if (!state.addsUpCoverage) return glBlendFunc(source, destination);
+  glBlendFuncSeparate(source, destination, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void glCacheAddUpCoverage(bool addsUp) {
+  if (!remember(state.addsUpCoverage, addsUp)) return;
+  if (state.blend.src != unknown) glCacheApplyBlend(state.blend.src, state.blend.dst);
 }
 
 void glCacheBindTextureUnit(uint32_t unit, uint32_t texture) {

@@ -35,6 +35,9 @@ uint32_t glCacheBoundTexture(uint32_t unit);
 void glCacheBlendFunc(uint32_t source, uint32_t destination);
 inline void glCacheBlendFunc(ccBlendFunc blend) { glCacheBlendFunc(blend.src, blend.dst); }
 void glCacheApplyBlend(uint32_t source, uint32_t destination);
+/// While on, every blend also adds up how much of the target is covered in its alpha, as a picture with a
+/// clear background needs. A screen shows no alpha, and blends as it is told.
+void glCacheAddUpCoverage(bool addsUp);
 
 void glCacheBindTextureUnit(uint32_t unit, uint32_t texture);
 inline void glCacheBindTexture(uint32_t texture) { glCacheBindTextureUnit(0, texture); }

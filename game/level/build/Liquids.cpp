@@ -1,3 +1,7 @@
+#include "game/level/build/Liquids.h"
+
+#include <optional>
+
 #include "engine/core/nodes/CCLayerGradient.h"
 #include "engine/render/sprites/CCSpriteBatchNode.h"
 #include "engine/world/tilemap/CCTMXTiledMap.h"
@@ -47,42 +51,69 @@ constexpr WaterColours bog =
 constexpr Fade lowerShade{{90, 90, 90, 70}, {45, 45, 45, 25}};
 constexpr Fade upperShade{{45, 45, 45, 25}, {}};
 
-const WaterColours& coloursOf(const Site& site) {
-  switch (site.look()) {
-    case look::meadow: return site.edition.is(2) ? pond : lagoon;
+const WaterColours& coloursOf(Edition edition, uint32_t look) {
+  switch (look) {
+    case look::meadow: return edition.is(2) ? pond : lagoon;
     case look::snow: return meltWater;
     case look::desert: return oasis;
     case look::cave: return cavePool;
     case look::sky: return skyPool;
-    case look::swamp: return site.dusk() ? lagoon : bog;
+    case look::swamp: return edition.dusk() ? lagoon : bog;
     default: return moat;
   }
 }
 
-int runLength(const Site& site, Gid gid, int dx, int dy, int longest) {
+int runLength(const TileLayer& bridges, Cell cell, Gid gid, int dx, int dy, int longest) {
   int length = 0;
-  while (length < longest && site.bridgeAt(dx * (length + 1), dy * (length + 1)) == gid) ++length;
+  while (length < longest && bridges.at(cell.offset(dx * (length + 1), dy * (length + 1))) == gid) ++length;
   return length;
 }
 
 void placeWaterTile(const Site& site) {
   CCSpriteBatchNode& sheet = *site.level.batches.Wassersheet;
-  CCSprite* water = CCSprite::spriteWithTexture(sheet.texture(), Rect(0, 0, 27, 27) * site.tf());
+  CCSprite* water = CCSprite::spriteWithTexture(sheet.texture(), waterTileRect(site.tf()));
   water->Type = prop::liquid;
-  place(sheet, water, site.level.layout.scaled(site.cell.x * 27.0 + 13.5, 486 - (site.cell.y * 27.0 + 13.5)),
-        2);
+  place(sheet, water, waterTilePosition(site.cell, site.tf()), 2);
   site.level.objects.animationArray.addObject(water);
 }
 
-/// `furtherCells` lie right of the site; `depth` is in tiles.
-void paintWaterBody(const Site& site, int furtherCells, int depth, int64_t shadeZ) {
+void placeWaterRegion(const Site& site, const WaterRegion& region) {
+  if (region.furtherCells > 0) {
+    for (const WaterBand& band : waterBands(region, site.edition, site.look(), site.performance(), site.ts()))
+      site.level.objects.waterBackArray.addObject(
+          place(site.level.layer, band.layer.get(), site.at(band.at.x, band.at.y), band.z));
+  }
+  gameWater* surface = waterSurface(region, site.look(), site.ts(), WaterSetting::current());
+  if (!surface) return;
+  site.level.objects.waterArray.addObject(
+      place(*site.terrain.Level_1, surface, site.at(waterSurfaceAt.x, waterSurfaceAt.y), region.z));
+}
+
+}  // namespace
+
+std::optional<WaterRegion> waterRegionAt(const TileLayer& bridges, Cell cell, Edition edition,
+                                         uint32_t look) {
+  if (edition.is(1) || look == look::water || bridges.at(cell) != bridge::waterSurface ||
+      bridges.at(cell.left()) == bridge::waterSurface)
+    return std::nullopt;
+  WaterRegion region;
+  region.z = edition.is(2) || bridges.at(cell.above()) == bridge::waterfall ? -1 : 2;
+  region.depth = runLength(bridges, cell, bridge::waterBody, 0, 1, 100) + (edition.dusk() ? 6 : 1);
+  region.furtherCells = runLength(bridges, cell, bridge::waterSurface, 1, 0, 500);
+  return region;
+}
+
+std::vector<WaterBand> waterBands(const WaterRegion& region, Edition edition, uint32_t look, int performance,
+                                  float ts) {
+  std::vector<WaterBand> bands;
   const auto addBand = [&](const Fade& fade, double tilesDown, double tilesHigh, int64_t z) {
     CCLayerGradient* band = CCLayerGradient::layerWithColor(fade.from, fade.to, {0, 1});
-    band->setContentSize(Size(furtherCells - 0.46, tilesHigh) * site.ts());
-    site.level.objects.waterBackArray.addObject(place(site.level.layer, band, site.at(-0.26, -tilesDown), z));
+    band->setContentSize(Size(region.furtherCells - 0.46, tilesHigh) * ts);
+    bands.push_back({band, Point(-0.26, -tilesDown), z});
   };
 
-  const WaterColours& colours = coloursOf(site);
+  const WaterColours& colours = coloursOf(edition, look);
+  const int depth = region.depth;
   if (depth > 2) {
     const int middle = depth / 3;
     addBand(colours.bottom, depth, depth - middle - 1, -3);
@@ -91,37 +122,50 @@ void paintWaterBody(const Site& site, int furtherCells, int depth, int64_t shade
     addBand(colours.middle, depth, 1, -3);
   }
   addBand(colours.top, 1, 1, -3);
-  if (site.performance() < performance::strong) return;
-  addBand(lowerShade, depth / 2.0 + 3, depth / 2.0 + 2, shadeZ);
-  addBand(upperShade, 1, 1, shadeZ);
+  if (performance < performance::strong) return bands;
+  addBand(lowerShade, depth / 2.0 + 3, depth / 2.0 + 2, region.z);
+  addBand(upperShade, 1, 1, region.z);
+  return bands;
 }
 
-void placeWaterRegion(const Site& site) {
-  const int64_t z = site.edition.is(2) || site.bridgeAt(0, -1) == bridge::waterfall ? -1 : 2;
-  const int depth = runLength(site, bridge::waterBody, 0, 1, 100) + (site.dusk() ? 6 : 1);
-  const int furtherCells = runLength(site, bridge::waterSurface, 1, 0, 500);
-  if (furtherCells > 0) paintWaterBody(site, furtherCells, depth, z);
-
-  gameWater* surface = gameWater::createWavesWithBounds(Rect(0, 0, furtherCells - 0.65, depth) * site.ts());
-  if (!surface) return;
-  surface->setDark(isOneOf(site.look(), look::cave, look::swamp));
-  site.level.objects.waterArray.addObject(place(*site.terrain.Level_1, surface, site.at(0.5, 0), z));
+gameWater* waterSurface(const WaterRegion& region, uint32_t look, float ts, const WaterSetting& setting) {
+  gameWater* surface =
+      gameWater::createWavesWithBounds(Rect(0, 0, region.furtherCells - 0.65, region.depth) * ts, setting);
+  if (surface) surface->setDark(isOneOf(look, look::cave, look::swamp));
+  return surface;
 }
 
-}  // namespace
+Rect waterTileRect(float tf) { return Rect(0, 0, 27, 27) * tf; }
+
+Point waterTilePosition(Cell cell, float tf) {
+  return Point(cell.x * 27.0 + 13.5, 486 - (cell.y * 27.0 + 13.5)) * tf;
+}
+
+CCSprite* lavaSurface(Edition edition) {
+  CCSprite* lava =
+      frameSprite(edition.is(1) || edition.dusk() ? "lava_surface_01a.png" : "lava_surface_01.png");
+  lava->setScaleX(1.025f);
+  return lava;
+}
+
+Point lavaSurfacePosition(Cell cell, int rows, Edition edition, float ts, float tf) {
+  return Point(cell.x + 0.5, rows - cell.y - 0.75) * ts + Point(0, edition.dusk() ? 14 * tf : 0);
+}
 
 void placeWater(const Site& site) {
   if (site.bridge != bridge::waterSurface) return;
   if (site.edition.is(1)) return placeWaterTile(site);
-  if (site.look() != look::water && site.bridgeAt(-1, 0) != bridge::waterSurface) placeWaterRegion(site);
+  if (const std::optional<WaterRegion> region =
+          waterRegionAt(site.terrain.bridgeLayer, site.cell, site.edition, site.look()))
+    placeWaterRegion(site, *region);
 }
 
 void placeLava(const Site& site) {
   if (site.bridge != bridge::lavaSurface) return;
-  const char* frame = site.edition.is(1) || site.dusk() ? "lava_surface_01a.png" : "lava_surface_01.png";
-  CCSprite* lava =
-      site.make(frame, prop::liquid, site.at(0.5, -0.75) + Point(0, site.dusk() ? 14 * site.tf() : 0));
-  lava->setScaleX(1.025f);
+  CCSprite* lava = lavaSurface(site.edition);
+  lava->Type = prop::liquid;
+  lava->setPosition(lavaSurfacePosition(site.cell, site.terrain.rows, site.edition, site.ts(), site.tf()));
+  lava->setTag(site.tag);
   site.addProp(lava, 0);
 }
 

@@ -26,19 +26,29 @@ float randomBubbleScale() { return 0.4f + 0.1f * static_cast<float>(randomBelow(
 
 }  // namespace
 
-bool gameWater::initWithBounds(Rect bounds, float damping, float diffusion) {
+WaterSetting WaterSetting::current() {
+  const Layout layout = Layout::current();
+  WaterSetting setting;
+  setting.tileSize = layout.tileSize;
+  setting.performance = GameCenterManager::sharedGameKitHelper()->Performance();
+  setting.dusk = Edition::current().dusk();
+  setting.isRetina = setting.performance != 5 && !layout.isTablet &&
+                     CCDirectorIOS::sharedDirector()->enableRetinaDisplay(true);
+  setting.window = layout.size();
+  return setting;
+}
+
+bool gameWater::initWithBounds(Rect bounds, float damping, float diffusion, const WaterSetting& setting) {
   if (!init()) return false;
   logProgress("make water lol");
-  const Layout layout = Layout::current();
-  tileSize = layout.tileSize;
-  tileFactor = layout.tileFactor;
+  tileSize = setting.tileSize;
+  tileFactor = setting.tileSize / 27;
   if (bounds.size.width <= tileSize) return false;
 
-  performance = GameCenterManager::sharedGameKitHelper()->Performance();
-  duskvaleEnabled = Edition::current().dusk();
-  isRetina =
-      performance != 5 && !layout.isTablet && CCDirectorIOS::sharedDirector()->enableRetinaDisplay(true);
-  _window = layout.size();
+  performance = setting.performance;
+  duskvaleEnabled = setting.dusk;
+  isRetina = setting.isRetina;
+  _window = setting.window;
   _bounds = bounds;
   _damping = damping;
   _diffusion = diffusion;

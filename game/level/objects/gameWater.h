@@ -7,15 +7,30 @@
 
 namespace tib {
 
+/// What a surface takes from the device and the level.
+struct WaterSetting {
+  float tileSize = 27;
+  int performance = 0;
+  bool dusk = false;
+  bool isRetina = false;  ///< Splashes push harder.
+  Size window;            ///< Bubbles and surface points that it would not show are hidden.
+
+  /// Of the running game. Asks the director for high resolution, as the level does.
+  static WaterSetting current();
+};
+
 /// The rippling surface of one body of water: a row of columns whose heights spread and die away. Its
 /// origin is the top edge of the first water cell.
 class gameWater : public CCLayer {
 public:
   /// Null when the bounds are too narrow to hold a wave.
   static gameWater* createWavesWithBounds(Rect bounds) {
-    return TIB_CREATE(gameWater, initWithBounds(bounds, 0.985f, 0.7f));
+    return createWavesWithBounds(bounds, WaterSetting::current());
   }
-  bool initWithBounds(Rect bounds, float damping, float diffusion);
+  static gameWater* createWavesWithBounds(Rect bounds, const WaterSetting& setting) {
+    return TIB_CREATE(gameWater, initWithBounds(bounds, 0.985f, 0.7f, setting));
+  }
+  bool initWithBounds(Rect bounds, float damping, float diffusion, const WaterSetting& setting);
 
   /// Its length.
   float weite() const { return static_cast<float>(_bounds.size.width); }

@@ -82,18 +82,20 @@ std::string chooseFile(Level& level) {
   return campaignFile(level);
 }
 
-/// The picture of the terrain's tile set names the look.
-uint32_t lookOf(CCTMXTiledMap& map, Edition edition) {
-  const CCTMXLayer* terrain = map.layerNamed("Items");
-  const std::string tileSet =
-      CCTextureCache::sharedTextureCache()->getTexturePath(terrain ? terrain->texture() : nullptr);
+}  // namespace
+
+uint32_t lookOfTileSet(std::string_view tileSet, Edition edition) {
   for (uint32_t look = look::meadow; look <= (edition.is(1) ? look::cave : look::swamp); ++look) {
     if (tileSet == fmt::format("TileMap_{}.png", look)) return look;
   }
   return edition.is(1) ? look::sky : look::iceCave;
 }
 
-}  // namespace
+uint32_t lookOf(const CCTMXTiledMap& map, Edition edition) {
+  const CCTMXLayer* terrain = map.layerNamed("Items");
+  return lookOfTileSet(
+      CCTextureCache::sharedTextureCache()->getTexturePath(terrain ? terrain->texture() : nullptr), edition);
+}
 
 void forgetAMissingSideRoute(const Level& level, int number) {
   if (!key::alternativeLevel.asBool()) return;

@@ -210,5 +210,51 @@ TEST_F(PlaytestTest, AMapShowsTheBlocksThatTheLevelDrawsAsSprites) {
   EXPECT_EQ(colorAt(map, 50, 190), ccColor4B{});
 }
 
+TEST_F(PlaytestTest, AMapShowsTheWaterAndTheLavaThatTheLevelLays) {
+  options.toleratesMissingResources = true;  // Only the pictures that the liquids need are given.
+  options.edition = "3";
+  // As in the game's tile sets, surfaces and the water under them have no picture; the first tile is ground.
+  Image tiles = Image::blank(1800, 1000);
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x)
+      std::ranges::copy(std::array<uint8_t, 4>{0, 255, 0, 255}, tiles.pixel(x, y));
+  }
+  writeImage("common/TileMap_1.png", tiles);
+  for (const char* name : {"common/bubble.png", "common/WaterPoint.png"})
+    writeImage(name, solidImage(4, 4, {}));
+  writeImage("common/FD3_Assets.png", solidImage(100, 100, {255, 0, 0, 255}));
+  folder.write("common/FD3_Assets.plist",
+               "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>"
+               "<key>lava_surface_01.png</key><dict><key>width</key><integer>100</integer><key>height</key>"
+               "<integer>100</integer></dict></dict></dict></plist>");
+  // Six by three cells: a pond four cells wide and two deep on the left, with ground at the bottom of its
+  // second column; a single row of lava at the right of the middle row.
+  folder.write(
+      "common/liquids.tmx",
+      R"(<map version="1.0" orientation="orthogonal" width="6" height="3"
+    tilewidth="100" tileheight="100"><tileset firstgid="1" name="t" tilewidth="100" tileheight="100">
+    <image source="TileMap_1.png"/></tileset><layer name="Items" width="6" height="3"><data encoding="base64">)"
+      "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAEAAAAAAAAAAAAAAAAAAAAAAAAA"
+      R"(</data></layer><layer name="Waterbridge" width="6" height="3"><data encoding="base64">)"
+      "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAlgAAAJYAAACWAAAAlgAAAAAAAACXAAAAqAAAAKgAAACoAAAAqAAAAAAAAAAAAAAA"
+      "</data></layer></map>");
+
+  EXPECT_EQ(play(fmt::format("mapshot liquids.tmx {}/liquids.png", folder.path())), "");
+  const Image map = loadImage(folder.path("liquids.png")).value();
+  ASSERT_EQ(Size(map.width, map.height), Size(600, 300));
+  for (const auto& [x, y] : {std::pair(250, 250), std::pair(300, 280), std::pair(250, 150)}) {
+    const ccColor4B water = colorAt(map, x, y);
+    EXPECT_GT(water.a, 60) << x << ", " << y;
+    EXPECT_GT(water.b, water.r + 30) << x << ", " << y;
+  }
+  // The shade that lies over the pond leaves the ground under it whole.
+  const ccColor4B ground = colorAt(map, 150, 250);
+  EXPECT_EQ(ground.a, 255);
+  EXPECT_GT(ground.g, ground.b);
+  EXPECT_EQ(colorAt(map, 450, 250), ccColor4B{});
+  EXPECT_EQ(colorAt(map, 550, 175), (ccColor4B{255, 0, 0, 255}));
+  EXPECT_EQ(colorAt(map, 550, 275), ccColor4B{});
+}
+
 }  // namespace
 }  // namespace tib

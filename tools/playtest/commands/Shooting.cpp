@@ -8,13 +8,21 @@
 
 #include "engine/core/director/CCDirector.h"
 #include "engine/core/math/MatrixStack.h"
+#include "engine/core/nodes/CCLayerGradient.h"
+#include "engine/render/shaders/GLStateCache.h"
+#include "engine/render/textures/CCTexture2D.h"
+#include "engine/render/textures/CCTextureCache.h"
 #include "engine/world/tilemap/CCTMXLayer.h"
 #include "engine/world/tilemap/CCTMXTiledMap.h"
 #include "game/common/Edition.h"
 #include "game/common/Nodes.h"
+#include "game/level/build/Liquids.h"
+#include "game/level/objects/gameWater.h"
+#include "game/level/setup/MapChoice.h"
 #include "game/level/setup/Sheets.h"
 #include "game/level/state/Gids.h"
 #include "game/shell/EngineSetup.h"
+#include "game/shell/GameCenterManager.h"
 #include "platform/host/GL.h"
 #include "platform/storage/Files.h"
 #include "tools/playtest/Command.h"
@@ -38,9 +46,13 @@ public:
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _renderbuffer);
     glClearColor(0, 0, 0, 0);
     glViewport(0, 0, patchSide, patchSide);
+    // Water over the clear background stays as translucent as it is, and a shade over terrain leaves it
+    // opaque.
+    glCacheAddUpCoverage(true);
   }
 
   ~Patch() {
+    glCacheAddUpCoverage(false);
     glBindFramebuffer(GL_FRAMEBUFFER, _screenFramebuffer);
     glDeleteFramebuffers(1, &_framebuffer);
     glDeleteRenderbuffers(1, &_renderbuffer);
@@ -125,6 +137,65 @@ void addBlocks(CCTMXTiledMap& map, Edition edition) {
   }
 }
 
+/// Gives the layers the order in which the level draws them, the marks of "Info" over everything.
+void orderLayers(CCTMXTiledMap& map) {
+  const std::pair<const char*, int64_t> order[] = {{"BackCol3", -3},   {"BackCol2", -2}, {"BackCol1", -1},
+                                                   {"Waterbridge", 0}, {"Bonus", 1},     {"Items", 2},
+                                                   {"Info", 1 << 19}};
+  for (const auto& [name, z] : order) {
+    if (CCTMXLayer* layer = map.layerNamed(name)) map.reorderChild(layer, z);
+  }
+}
+
+/// Puts in the water and the lava that the level lays over the cells of the layer "Waterbridge", as they
+/// stand when it starts.
+void addLiquids(CCTMXTiledMap& map, Edition edition, int performance) {
+  const TileLayer bridges{map.layerNamed("Waterbridge")};
+  const CCTMXLayer* items = map.layerNamed("Items");
+  if (!bridges.node) return;
+  loadObjectSheets(edition);
+  const Size cells = bridges.node->layerSize();
+  const int rows = static_cast<int>(cells.height);
+  const float ts = static_cast<float>(map.contentSize().width / cells.width);
+  const float tf = ts / 27;
+  const uint32_t look = lookOfTileSet(
+      std::filesystem::path(
+          CCTextureCache::sharedTextureCache()->getTexturePath(items ? items->texture() : nullptr))
+          .filename()
+          .string(),
+      edition);
+  // The whole map is on the screen, so no bubble or surface point is hidden.
+  const WaterSetting setting{ts, performance, edition.dusk(), false, map.contentSize()};
+  const CCTexture2DPixelFormat format = CCTexture2D::defaultAlphaPixelFormat();
+  CCTexture2D* waterSheet =
+      edition.is(1) ? CCTextureCache::sharedTextureCache()->addImage("Water.png") : nullptr;
+
+  for (int x = 0; x < cells.width; ++x) {
+    for (int y = 0; y < rows; ++y) {
+      const Cell cell{x, y};
+      const Point corner = Point(x, rows - y) * ts;
+      if (bridges.at(cell) == bridge::lavaSurface)
+        place(map, lavaSurface(edition), lavaSurfacePosition(cell, rows, edition, ts, tf), 0);
+      if (waterSheet && bridges.at(cell) == bridge::waterSurface)
+        place(map, CCSprite::spriteWithTexture(waterSheet, waterTileRect(tf)), waterTilePosition(cell, tf),
+              0);
+      const std::optional<WaterRegion> region = waterRegionAt(bridges, cell, edition, look);
+      if (!region) continue;
+      if (region->furtherCells > 0) {
+        // The level lays the bands on its own layer, which holds the map at z 1: those under the map go
+        // under every layer, those over it over the terrain. They stand a tile right of the map's cells.
+        for (const WaterBand& band : waterBands(*region, edition, look, performance, ts))
+          place(map, band.layer.get(), corner + (band.at + Point(1, 0)) * ts, band.z < 1 ? -4 : 1 << 18);
+      }
+      if (gameWater* surface = waterSurface(*region, look, ts, setting)) {
+        place(map, surface, corner + waterSurfaceAt * ts, region->z);
+        surface->update(0);  // It places its points on the first frame.
+      }
+    }
+  }
+  CCTexture2D::setDefaultAlphaPixelFormat(format);
+}
+
 /// The save holds the edition only once the game has launched.
 Edition editionOf(const Playtest& playtest) {
   if (playtest.isLaunched()) return Edition::current();
@@ -133,13 +204,15 @@ Edition editionOf(const Playtest& playtest) {
   return {name == "2" ? 2 : name == "3" ? 3 : 1, false};
 }
 
-Image pictureOfMap(const std::string& name, Edition edition) {
+Image pictureOfMap(const std::string& name, Edition edition, int performance) {
   // The engine never looks in the working directory.
   const std::string file = fileExists(name) ? std::filesystem::absolute(name).string() : name;
   CCTMXTiledMap* map = CCTMXTiledMap::tiledMapWithTMXFile(file);
   const Size pixels = map ? map->contentSize() * ccContentScaleFactor : Size();
   if (pixels.width < 1 || pixels.height < 1) Playtest::fail(name + " is no map with a visible layer");
   if (pixels.width * pixels.height > mostPixels) Playtest::fail(name + " is too large for one picture");
+  orderLayers(*map);
+  addLiquids(*map, edition, performance);
   addBlocks(*map, edition);
 
   Image image =
@@ -175,7 +248,9 @@ void mapshot(Playtest& playtest, const Arguments& arguments) {
     const ReleasePool pool;
     if (needsEngine && !setUpEngine(Device::current().screenBounds(), true)) Playtest::fail("there is no GL");
     if (needsEngine) CCDirector::sharedDirector()->view()->layoutIfNeeded();
-    picture = pictureOfMap(arguments.text(0), editionOf(playtest));
+    const int performance =
+        needsEngine ? GameCenterManager::initPerfromance() : GameCenterManager::Performance();
+    picture = pictureOfMap(arguments.text(0), editionOf(playtest), performance);
     reportGLError("mapshot");
   }
   if (needsEngine) CCDirector::releaseSharedDirector();
