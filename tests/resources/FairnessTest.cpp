@@ -466,9 +466,7 @@ TEST_F(Fairness, NoEnemyHazardOrPitWhereTheHeroComesBack) { holdEveryMapTo(check
 
 TEST_F(Fairness, EveryDeadlyGapIsSeenWholeAndWithinAJump) { holdEveryMapTo(checkGaps); }
 
-// Not yet run with the others: the shipped maps still break this rule in hundreds of places, which are being
-// mended stretch by stretch. Run it with --gtest_also_run_disabled_tests to list them.
-TEST_F(Fairness, DISABLED_NothingThatHurtsLiesBelowADropWhereTheScreenHidesIt) { holdEveryMapTo(checkDrops); }
+TEST_F(Fairness, NothingThatHurtsLiesBelowADropWhereTheScreenHidesIt) { holdEveryMapTo(checkDrops); }
 
 }  // namespace
 }  // namespace tib
