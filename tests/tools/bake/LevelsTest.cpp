@@ -165,8 +165,8 @@ TEST_F(Levels, SteepLevelsClimbAndLayWaysOfLedgesAndBlocksOverOpenGround) {
   EXPECT_EQ(count(map, "Info", mark::followingZone), 1);
 }
 
-// A camera that follows the hero up to a raised stretch starts to follow at the foot of the steps that climb to it,
-// where a leap off them would otherwise carry him past the top of a resting screen.
+// A camera that follows the hero up to a raised stretch starts to follow at the foot of the steps that climb
+// to it, where a leap off them would otherwise carry him past the top of a resting screen.
 TEST_F(Levels, TheCameraFollowsFromTheFootOfTheClimbToARaisedStretch) {
   writeField(40);
   const TileMap map = join(R"(name = "A"
