@@ -74,6 +74,18 @@ TEST_F(Continues, ARewindEndsOnSafeGroundAndClearsTheEnemiesNearIt) {
   }
 }
 
+TEST_F(Continues, ARewindNeverEndsOnTheSpikesThatKilledHim) {
+  for (const std::string_view edition : {"2", "3"}) {
+    SCOPED_TRACE(edition);
+    use(edition);
+    start(onFloor({".    @     " + std::string(60, '^')}), {.keys = {{key::gems, 500}, {key::firstDeath, 1}}});
+    runToDeath();
+    rewind();
+    land();
+    EXPECT_LT(heroOnMap().x, 11 * tile) << "back on the ground before the strip, not on it";
+  }
+}
+
 TEST_F(Continues, AFingerOnTheArrowsThroughTheOfferOrTheRewindRunsWhenTheRewindEnds) {
   for (const std::string_view edition : {"1", "2", "3"}) {
     for (const bool beforePlayOn : {true, false}) {
