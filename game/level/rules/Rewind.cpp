@@ -30,12 +30,13 @@ constexpr int recordsReused = 1000;
 
 // Recording.
 
-/// Ground that may give way or hurts is no place to come back to. Spikes stand on the ground in the row of his feet,
-/// or are the tile he stands on, and after a hit he may stand among them for as long as he blinks.
+/// Ground that may give way or hurts is no place to come back to. Spikes stand on the ground in the row of
+/// his feet, or are the tile he stands on, and after a hit he may stand among them for as long as he blinks.
 bool isOnSafeGround(const World& world) {
   const auto isSpiked = [](Gid gid) { return isOneOf(gid, gid::floorSpikes, gid::ceilingSpikes); };
   const auto lasts = [&](Gid gid) {
-    return !isSpiked(gid) && !isOneOf(gid, 0, gid::stone, gid::itemBlock, gid::randomBlock, gid::miniGameDoor);
+    return !isSpiked(gid) &&
+           !isOneOf(gid, 0, gid::stone, gid::itemBlock, gid::randomBlock, gid::miniGameDoor);
   };
   const Probes& feet = world.hero.probes;
   const TileLayer& items = world.terrain.itemLayer;

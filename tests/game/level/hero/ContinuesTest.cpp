@@ -78,7 +78,8 @@ TEST_F(Continues, ARewindNeverEndsOnTheSpikesThatKilledHim) {
   for (const std::string_view edition : {"2", "3"}) {
     SCOPED_TRACE(edition);
     use(edition);
-    start(onFloor({".    @     " + std::string(60, '^')}), {.keys = {{key::gems, 500}, {key::firstDeath, 1}}});
+    start(onFloor({".    @     " + std::string(60, '^')}),
+          {.keys = {{key::gems, 500}, {key::firstDeath, 1}}});
     runToDeath();
     rewind();
     land();
