@@ -186,9 +186,10 @@ void checkDrops(const Level& level, const Fail& fail) {
 /// Where the camera holds still, no jump carries the hero out of sight.
 void checkSight(const Level& level, const Fail& fail) {
   for (const bake::LostFromSight& place : bake::lostFromSight(level)) {
-    fail(place.column, fmt::format("a jump from the surface in row {} lifts his feet to row {}, over row {} at "
-                                   "the screen's top",
-                                   place.surface, place.reached, place.highestShown));
+    fail(place.column,
+         fmt::format("a jump from the surface in row {} lifts his feet to row {}, over row {} at "
+                     "the screen's top",
+                     place.surface, place.reached, place.highestShown));
   }
 }
 
@@ -424,8 +425,8 @@ class Jumping : public LevelTest {
 protected:
   /// The highest row of the map, counted from the top, of which half or more shows.
   static int highestRowShown() {
-    const double top = level().layer.convertToNodeSpace({0, level().layout.ScreenHeight}).y -
-                       level().terrain.scroll().y;
+    const double top =
+        level().layer.convertToNodeSpace({0, level().layout.ScreenHeight}).y - level().terrain.scroll().y;
     return static_cast<int>(std::ceil(level().terrain.rows - top / level().ts() - 0.5));
   }
   static double feetRow() { return level().terrain.rows - heroOnMap().y / level().ts(); }
@@ -437,8 +438,8 @@ TEST_F(Jumping, TheHighestJumpRisesSoFarAndTheScreenShowsSoHighWhereTheCameraHol
     const bake::DropView view = dropViewOf(editionNamed(name));
     use(name, "phone");
     const auto zone = [](bake::TileMap& map) { map.set("Info", 0, map.rows() - 1, mark::fixedZone); };
-    play(onFloor({".    @"}, 200), {.edit = zone,
-                                     .keys = {{key::tapToContinueEnabled, false}, {key::highestLevel, 40}}});
+    play(onFloor({".    @"}, 200),
+         {.edit = zone, .keys = {{key::tapToContinueEnabled, false}, {key::highestLevel, 40}}});
     frames(200);
     const double standing = feetRow();
     const int rows = level().terrain.rows;
@@ -517,12 +518,14 @@ TEST(FairnessRules, FindWhatTheScreenHidesBelowADrop) {
 
 TEST(FairnessRules, FindWhereAJumpLeavesAScreenThatHoldsStill) {
   SmallMap map;
-  map.set("Info", 0, SmallMap::rows - 1, mark::fixedZone).set("Info", 60, SmallMap::rows - 1, mark::followingZone);
+  map.set("Info", 0, SmallMap::rows - 1, mark::fixedZone)
+      .set("Info", 60, SmallMap::rows - 1, mark::followingZone);
   const auto ledge = [&](int from, int to, int row, Gid gid = gid::plainTop) {
     for (int x = from; x <= to; ++x) map.set("Items", x, row, gid);
   };
   // The ground's surface is row 15, and the screen shows up to row 6. From a ledge a row over it the highest
-  // jump lifts his feet to row 7.27 in edition 1; from one two rows over, to row 6.27, over the middle of row 6.
+  // jump lifts his feet to row 7.27 in edition 1; from one two rows over, to row 6.27, over the middle of
+  // row 6.
   ledge(10, 12, 14);
   ledge(16, 18, 13);
   // Under a roof he cannot jump so high; a block is not there to stand on.
