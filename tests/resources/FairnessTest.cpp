@@ -183,6 +183,16 @@ void checkDrops(const Level& level, const Fail& fail) {
   }
 }
 
+/// Where the camera holds still, no jump carries the hero out of sight.
+void checkSight(const Level& level, const Fail& fail) {
+  for (const bake::LostFromSight& place : bake::lostFromSight(level)) {
+    fail(place.column,
+         fmt::format("a jump from the surface in row {} lifts his feet to row {}, over row {} at "
+                     "the screen's top",
+                     place.surface, place.reached, place.highestShown));
+  }
+}
+
 /// The columns at which a rule fails on a map.
 std::vector<int> failingColumns(Rule rule, const Level& level) {
   std::vector<int> columns;
@@ -409,6 +419,52 @@ TEST_F(Dropping, AHeldJumpAtARunFromTheEdgeCarriesHimFurthestAndFurtherForEachRo
   }
 }
 
+/// A floor under a camera that does not follow the hero up, on the phone's screen, to see how high the
+/// screen shows and how high his highest jump carries him.
+class Jumping : public LevelTest {
+protected:
+  /// The highest row of the map, counted from the top, of which half or more shows.
+  static int highestRowShown() {
+    const double top =
+        level().layer.convertToNodeSpace({0, level().layout.ScreenHeight}).y - level().terrain.scroll().y;
+    return static_cast<int>(std::ceil(level().terrain.rows - top / level().ts() - 0.5));
+  }
+  static double feetRow() { return level().terrain.rows - heroOnMap().y / level().ts(); }
+};
+
+TEST_F(Jumping, TheHighestJumpRisesSoFarAndTheScreenShowsSoHighWhereTheCameraHoldsStill) {
+  for (const std::string_view name : everyEdition) {
+    SCOPED_TRACE(name);
+    const bake::DropView view = dropViewOf(editionNamed(name));
+    use(name, "phone");
+    const auto zone = [](bake::TileMap& map) { map.set("Info", 0, map.rows() - 1, mark::fixedZone); };
+    play(onFloor({".    @"}, 200),
+         {.edit = zone, .keys = {{key::tapToContinueEnabled, false}, {key::highestLevel, 40}}});
+    frames(200);
+    const double standing = feetRow();
+    const int rows = level().terrain.rows;
+    EXPECT_EQ(highestRowShown(), rows - view.rowsShownFixed);
+    hold(Control::right);
+    frames(40);
+    // Held as long as it still leaves the jump in the air, which comes at the top.
+    const int held = name == "duskvale" ? 13 : 20;
+    hold(Control::jump);
+    double highest = standing;
+    bool mayDouble = true;
+    for (int frame = 1; frame < 300 && (frame < 3 || hero().isAirborne()); ++frame) {
+      frames(1);
+      if (frame == held) release(Control::jump);
+      highest = std::min(highest, feetRow());
+      EXPECT_EQ(highestRowShown(), rows - view.rowsShownFixed) << frame;
+      if (frame > 2 && hero().jumpspeed <= 0.5f && std::exchange(mayDouble, false))
+        hold(Control::jump), release(Control::jump);
+    }
+    release(Control::right);
+    EXPECT_FALSE(mayDouble);
+    EXPECT_NEAR(standing - highest, view.highestJump, 0.01);
+  }
+}
+
 TEST(FairnessRules, FindWhatLiesInTheFirstScreenAtCheckpointsAndInGaps) {
   SmallMap map;
   map.pit(8, 9).standing(20, mark::beetle).standing(28, mark::redSnail);  // 28: just off the widest screen.
@@ -460,6 +516,32 @@ TEST(FairnessRules, FindWhatTheScreenHidesBelowADrop) {
   EXPECT_THAT(failingColumns(checkDrops, withLedges(mark::fixedZone).in("1")), testing::IsEmpty());
 }
 
+TEST(FairnessRules, FindWhereAJumpLeavesAScreenThatHoldsStill) {
+  SmallMap map;
+  map.set("Info", 0, SmallMap::rows - 1, mark::fixedZone)
+      .set("Info", 60, SmallMap::rows - 1, mark::followingZone);
+  const auto ledge = [&](int from, int to, int row, Gid gid = gid::plainTop) {
+    for (int x = from; x <= to; ++x) map.set("Items", x, row, gid);
+  };
+  // The ground's surface is row 15, and the screen shows up to row 6. From a ledge a row over it the highest
+  // jump lifts his feet to row 7.27 in edition 1; from one two rows over, to row 6.27, over the middle of
+  // row 6.
+  ledge(10, 12, 14);
+  ledge(16, 18, 13);
+  // Under a roof he cannot jump so high; a block is not there to stand on.
+  ledge(22, 24, 13);
+  for (int row = 0; row <= 9; ++row) ledge(22, 24, row, gid::fill);
+  map.set("Items", 28, 13, gid::itemBlock);
+  // Where the camera follows him up, but within a leap of where it does not, and out of that leap.
+  ledge(64, 65, 13);
+  ledge(75, 76, 13);
+  EXPECT_THAT(failingColumns(checkSight, map.in("1")), testing::ElementsAre(16, 17, 18, 64, 65));
+  // Duskvale's jump is lower.
+  EXPECT_THAT(failingColumns(checkSight, map.in("duskvale")), testing::IsEmpty());
+  ledge(30, 30, 11);
+  EXPECT_THAT(failingColumns(checkSight, map.in("duskvale")), testing::ElementsAre(30));
+}
+
 TEST_F(Fairness, NoEnemyHazardOrPitInTheFirstScreen) { holdEveryMapTo(checkFirstScreen); }
 
 TEST_F(Fairness, NoEnemyHazardOrPitWhereTheHeroComesBack) { holdEveryMapTo(checkCheckpoints); }
@@ -467,6 +549,8 @@ TEST_F(Fairness, NoEnemyHazardOrPitWhereTheHeroComesBack) { holdEveryMapTo(check
 TEST_F(Fairness, EveryDeadlyGapIsSeenWholeAndWithinAJump) { holdEveryMapTo(checkGaps); }
 
 TEST_F(Fairness, NothingThatHurtsLiesBelowADropWhereTheScreenHidesIt) { holdEveryMapTo(checkDrops); }
+
+TEST_F(Fairness, NoJumpLeavesTheTopOfAScreenThatHoldsStill) { holdEveryMapTo(checkSight); }
 
 }  // namespace
 }  // namespace tib

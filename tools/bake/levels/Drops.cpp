@@ -120,11 +120,21 @@ bool DropMap::bridged(int first, int last) const {
   return false;
 }
 
-int DropMap::lowestRowShown(int x, int row) const {
+bool DropMap::follows(int x) const {
   bool follows = true;
   for (const auto& [column, zoneFollows] : _zones) {
     if (column < x) follows = zoneFollows;
   }
+  return follows;
+}
+
+bool DropMap::stops(int x, int y) const {
+  const Gid item = at("Items", x, y);
+  return item < _solid.size() && _solid[item];
+}
+
+int DropMap::lowestRowShown(int x, int row) const {
+  const bool follows = this->follows(x);
   const DropView view = dropViewOf(_edition);
   const int floor = _rows - view.floorRows(follows);
   return follows ? std::min(row + view.shownBelow, floor) : floor;
@@ -190,6 +200,35 @@ std::vector<HiddenDrop> hiddenDrops(const DropMap& level) {
     drops.push_back(drop);
   }
   return drops;
+}
+
+std::vector<LostFromSight> lostFromSight(const DropMap& level) {
+  const DropView view = dropViewOf(level.edition());
+  const int highestShown = level.rows() - view.rowsShownFixed;
+  const int leap = view.reach(0);
+  std::vector<bool> isFixed(static_cast<size_t>(level.columns()));
+  for (int x = 0; x < level.columns(); ++x) isFixed[static_cast<size_t>(x)] = !level.follows(x);
+  std::vector<LostFromSight> lost;
+  for (int x = 0; x < level.columns(); ++x) {
+    bool nearFixed = false;
+    for (int c = std::max(x - leap, 0); c <= std::min(x + leap, level.columns() - 1); ++c)
+      nearFixed = nearFixed || isFixed[static_cast<size_t>(c)];
+    if (!nearFixed) continue;
+    for (int surface = 1; surface < level.rows(); ++surface) {
+      if (!level.carries(level.at("Items", x, surface)) || level.carries(level.at("Items", x, surface - 1)) ||
+          level.stops(x, surface - 1) || level.isBlock(x, surface))
+        continue;
+      // His head rises no higher than the first thing over him that stops the jump, and he is a tile tall.
+      int ceiling = surface - 1;
+      while (ceiling > 0 && !level.stops(x, ceiling - 1)) --ceiling;
+      const double apex = std::max(surface - view.highestJump, ceiling + 1.0);
+      if (apex < highestShown + 0.5) {
+        lost.push_back({x, surface, static_cast<int>(std::floor(apex)), highestShown});
+        break;
+      }
+    }
+  }
+  return lost;
 }
 
 }  // namespace tib::bake

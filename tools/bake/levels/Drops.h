@@ -22,12 +22,18 @@ namespace tib::bake {
 // edge. A held jump at a run from an edge carries his middle `leapAtLevel` tiles beyond it by the time his
 // feet are back at its height, and `leapPerRow` further for each row lower; a walk off the edge carries him
 // less far. His feet reach half a tile to either side of his middle.
+//
+// Where the camera does not follow him, the screen shows the map up to its `rowsShownFixed`-th row from the
+// bottom. The highest jump, held at a run and jumped again in the air at its top, lifts his feet
+// `highestJump` rows.
 struct DropView {
   int shownBelow;
   double leapAtLevel;
   double leapPerRow;
   int floorRowsFixed;
   int floorRowsFollowing;
+  int rowsShownFixed;
+  double highestJump;
 
   // How many columns beyond an edge the hero may come down in, onto ground that many rows lower.
   int reach(int rows) const { return static_cast<int>(std::ceil(leapAtLevel + leapPerRow * rows + 1.5)) - 1; }
@@ -35,8 +41,8 @@ struct DropView {
 };
 
 inline DropView dropViewOf(const Edition& edition) {
-  if (edition.dusk()) return {6, 10.9, 0.47, 1, 2};
-  return edition.is(1) ? DropView{5, 8.3, 0.38, 2, 2} : DropView{5, 8.3, 0.38, 1, 1};
+  if (edition.dusk()) return {6, 10.9, 0.47, 1, 2, 12, 5.51};
+  return edition.is(1) ? DropView{5, 8.3, 0.38, 2, 2, 12, 6.73} : DropView{5, 8.3, 0.38, 1, 1, 12, 6.73};
 }
 
 // The drops that the rule looks at: those from an edge at least this much higher than the column beside it,
@@ -75,6 +81,10 @@ public:
   bool bridged(int first, int last) const;
   // The lowest row that the screen shows while the hero stands in `row` of column `x`.
   int lowestRowShown(int x, int row) const;
+  // Whether the camera follows the hero up and down in column `x`.
+  bool follows(int x) const;
+  // Whether a cell stops the hero's jump: what carries him but a ledge, which he jumps through.
+  bool stops(int x, int y) const;
   // Each enemy, hazard and deadly liquid in rows [from, to) of a column, as "what (mark)".
   std::vector<std::string> dangersInColumn(int x, int from, int to) const;
 
@@ -107,5 +117,20 @@ struct HiddenDrop {
 // bridges, unless the screen shows its lower rim, and with it that the ground breaks off. A run of pit,
 // spikes or a liquid counts once, at its left.
 std::vector<HiddenDrop> hiddenDrops(const DropMap& level);
+
+// A place to stand from which the highest jump lifts the hero's feet over the top of the screen where the
+// camera does not follow him: the column and the row of the surface he stands on, counted from the top, the
+// row his feet reach, and the highest row that the screen shows.
+struct LostFromSight {
+  int column;
+  int surface;
+  int reached;
+  int highestShown;
+};
+
+// Each place to stand, but the top of a block, within a held jump's leap of a column where the camera does
+// not follow the hero up, from which the highest jump his head room lets him make carries his feet above the
+// middle of the highest row that the screen shows there. Each column counts once, at its highest surface.
+std::vector<LostFromSight> lostFromSight(const DropMap& level);
 
 }  // namespace tib::bake

@@ -4,6 +4,7 @@
 
 #include "game/level/state/Gids.h"
 #include "game/level/state/Kinds.h"
+#include "tools/bake/levels/Drops.h"
 #include "tools/bake/levels/joining/Joiner.h"
 
 namespace tib::bake::joining {
@@ -18,11 +19,35 @@ TileMap Joiner::finish() {
 }
 
 void Joiner::markZones(TileMap& map) const {
-  for (const auto& [column, follows] : _zones) {
-    // Duskvale's following camera looks up to a row below its mark, and must not look under the map.
-    const int row = std::max(_recipe.cameraRow, follows && _recipe.edition == "duskvale" ? 1 : 0);
-    map.set("Info", column, map.rows() - 1 - row, follows ? mark::followingZone : mark::fixedZone);
+  const auto place = [&](TileMap& marked, const std::vector<std::pair<int, bool>>& zones) {
+    for (const auto& [column, follows] : zones) {
+      // Duskvale's following camera looks up to a row below its mark, and must not look under the map.
+      const int row = std::max(_recipe.cameraRow, follows && _recipe.edition == "duskvale" ? 1 : 0);
+      marked.set("Info", column, marked.rows() - 1 - row, follows ? mark::followingZone : mark::fixedZone);
+    }
+  };
+  TileMap probe = map;
+  place(probe, _zones);
+  // A zone's mark takes effect beyond its own column.
+  std::vector<bool> follows;
+  bool isMended = false;
+  for (const Edition& edition : editionsOf(_recipe)) {
+    const DropMap view(edition, probe.columns(), probe.rows(),
+                       [&](const char* layer, int x, int y) { return probe.at(layer, x, y); });
+    for (int x = static_cast<int>(follows.size()); x < map.columns(); ++x) follows.push_back(view.follows(x));
+    const int leap = dropViewOf(edition).reach(0);
+    for (const LostFromSight& spot : lostFromSight(view)) {
+      for (int x = std::max(spot.column - leap, 0); x <= std::min(spot.column + leap, map.columns() - 1); ++x)
+        if (!follows[static_cast<size_t>(x)]) follows[static_cast<size_t>(x)] = true, isMended = true;
+    }
   }
+  if (!isMended) return place(map, _zones);
+  std::vector<std::pair<int, bool>> zones;
+  for (int x = 1; x < map.columns(); ++x) {
+    if (zones.empty() || zones.back().second != follows[static_cast<size_t>(x)])
+      zones.emplace_back(x - 1, follows[static_cast<size_t>(x)]);
+  }
+  place(map, zones);
 }
 
 void Joiner::thinOutEnemies(TileMap& map) const {

@@ -10,13 +10,6 @@ namespace tib::bake::joining {
 
 namespace {
 
-// The editions whose rules a map is held to: a daily part's are all of them.
-std::vector<Edition> editionsOf(const LevelRecipe& recipe) {
-  if (recipe.edition == "duskvale") return {{3, true}};
-  if (recipe.edition.size() == 1) return {{recipe.edition[0] - '0', false}};
-  return {{1, false}, {2, false}, {3, false}, {3, true}};
-}
-
 // Whether the hero lands on a cell: terrain, a block, a ledge or water to swim in.
 bool carries(const Drawing& drawing, int x, int y) {
   const CellContent* content = drawing.at(x, y).content;
@@ -36,6 +29,12 @@ int landingBelow(const Drawing& drawing, int x, int y) {
 }
 
 }  // namespace
+
+std::vector<Edition> editionsOf(const LevelRecipe& recipe) {
+  if (recipe.edition == "duskvale") return {{3, true}};
+  if (recipe.edition.size() == 1) return {{recipe.edition[0] - '0', false}};
+  return {{1, false}, {2, false}, {3, false}, {3, true}};
+}
 
 void Joiner::close() {
   _roomUnderRoof = 0;

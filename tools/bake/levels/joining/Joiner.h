@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/common/Edition.h"
 #include "tools/bake/levels/Choice.h"
 #include "tools/bake/levels/Dice.h"
 #include "tools/bake/levels/Overhang.h"
@@ -39,6 +40,9 @@ CheckpointScreen checkpointScreen(const LevelRecipe& recipe);
 
 // How far a walker whom a drop hides may move along his ground.
 inline constexpr int farthestMove = 16;
+
+// The editions whose rules a map is held to: a daily part's are all of them.
+std::vector<Edition> editionsOf(const LevelRecipe& recipe);
 
 // The stretches that the joining raises and lays ways, blocks and walkers in: those of the land, whose pool
 // is named for the editions that draw from it, and those of a pool of their own that say they are of the
@@ -91,6 +95,9 @@ public:
   TileMap finish();
 
 private:
+  // Marks the camera's zones. Where the ground of a zone that holds the camera still lies so high that a
+  // jump from it, or one that may come down in it, would leave the screen, the camera follows the hero
+  // instead, over his leap to either side.
   void markZones(TileMap& map) const;
 
   // `left` is the column at which the stretch begins, or before it.
