@@ -20,7 +20,9 @@ std::string prizePicture(const Gui& gui, int index) {
 }  // namespace
 
 void updateMiniGame(Gui& gui) {
-  if (gui.miniGame.row && --gui.miniGame.framesLeft < 0) endMiniGame(gui);
+  // The hunt's own clock stands still while a rewind plays, and the row must not run ahead of it.
+  if (!gui.miniGame.row || gui.level().timeBackEnabled()) return;
+  if (--gui.miniGame.framesLeft < 0) endMiniGame(gui);
 }
 
 void endMiniGame(Gui& gui) {

@@ -1,4 +1,5 @@
 #include "game/common/Nodes.h"
+#include "game/gui/Gui.h"
 #include "tests/game/level/hero/HeroTest.h"
 
 namespace tib {
@@ -72,6 +73,23 @@ TEST_F(Continues, ARewindEndsOnSafeGroundAndClearsTheEnemiesNearIt) {
     runIntoPit();
     EXPECT_TRUE(hero().isDead);
   }
+}
+
+// The plunger starts the hunt's clock and the tally row's together; a rewind holds the hunt's.
+TEST_F(Continues, AHuntsTallyRowLastsAsLongAsTheHuntThroughARewind) {
+  startBeforePit("2");
+  act([] {
+    level().objects.miniGameTime = 720;
+    gui().addMedalGUI();
+  });
+  const Gui::MiniGame& hunt = gui().state().miniGame;
+  runIntoPit();
+  EXPECT_GT(rewind(), 20);
+  EXPECT_NEAR(hunt.framesLeft, level().objects.miniGameTime, 1);
+  framesUntil([] { return level().objects.miniGameTime <= 10; }, 1000);
+  EXPECT_TRUE(hunt.row) << "the hunt runs on; its tally is gone";
+  frames(30);
+  EXPECT_FALSE(hunt.row);
 }
 
 TEST_F(Continues, ARewindNeverEndsOnTheSpikesThatKilledHim) {
