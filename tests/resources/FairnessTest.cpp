@@ -189,7 +189,7 @@ void checkDrops(const Level& level, const Fail& fail) { failAt(bake::hiddenDrops
 
 /// Nor where the phone's controls hide it, and no walker patrols there.
 void checkDropsUnderInterface(const Level& level, const Fail& fail) {
-  failAt(bake::hiddenDrops(level, true), fail);
+  failAt(bake::hiddenDrops(level, {.controls = true, .patrols = true}), fail);
 }
 
 /// Where the camera holds still, no jump carries the hero out of sight.

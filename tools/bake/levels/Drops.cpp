@@ -169,7 +169,7 @@ std::vector<std::pair<int, int>> DropMap::walkOf(int x, int y) const {
   return walked;
 }
 
-std::vector<HiddenDrop> hiddenDrops(const DropMap& level, bool underInterface) {
+std::vector<HiddenDrop> hiddenDrops(const DropMap& level, Hiding hiding) {
   const DropView view = dropViewOf(level.edition());
   // Where the ground beside a pit lies: the lower of its two rims.
   const auto lowerRim = [&](int column) {
@@ -181,7 +181,7 @@ std::vector<HiddenDrop> hiddenDrops(const DropMap& level, bool underInterface) {
   };
   // Each walker by the cells that its walk covers, as its column and "what (mark)".
   std::map<std::pair<int, int>, std::vector<std::pair<int, std::string>>> walkers;
-  for (int x = 0; x < level.columns() && underInterface; ++x) {
+  for (int x = 0; x < level.columns() && hiding.patrols; ++x) {
     for (int y = 0; y < level.rows(); ++y) {
       const Gid info = level.at("Info", x, y);
       if (!level.isWalker(info)) continue;
@@ -197,7 +197,7 @@ std::vector<HiddenDrop> hiddenDrops(const DropMap& level, bool underInterface) {
     for (int surface = 1; surface < level.rows(); ++surface) {
       const int row = surface - 1;
       if (level.landingBelow(x, row) != surface || level.isBlock(x, surface)) continue;
-      const int shown = level.lowestRowShown(x, row, underInterface);
+      const int shown = level.lowestRowShown(x, row, hiding.controls);
       for (const int way : {-1, 1}) {
         const int next = x + way;
         if (next < 0 || next >= level.columns() || level.landingBelow(next, row) <= surface + highestStepDown)

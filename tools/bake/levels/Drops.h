@@ -141,9 +141,15 @@ struct HiddenDrop {
 // which a running jump or a walk off it may come down: while the ground there is lower than the screen shows
 // from the edge, nothing that hurts may lie in what the screen hides. Nor may a pit that no platform
 // bridges, unless the screen shows its lower rim, and with it that the ground breaks off. A run of pit,
-// spikes or a liquid counts once, at its left. Under the interface, the controls hide what lies under them
-// too, and a walker may be anywhere it patrols.
-std::vector<HiddenDrop> hiddenDrops(const DropMap& level, bool underInterface = false);
+// spikes or a liquid counts once, at its left.
+//
+// What else may hide it: the phone's controls, which hide what lies under them, and a walker's patrol,
+// which brings it wherever it patrols.
+struct Hiding {
+  bool controls = false;
+  bool patrols = false;
+};
+std::vector<HiddenDrop> hiddenDrops(const DropMap& level, Hiding hiding = {});
 
 // A place to stand from which the highest jump lifts the hero's feet over the top of the screen where the
 // camera does not follow him: the column and the row of the surface he stands on, counted from the top, the
