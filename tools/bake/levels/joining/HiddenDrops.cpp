@@ -50,7 +50,8 @@ bool Joiner::findMends(Mends& mends, int ledgesToMatch) const {
   // What the screen hides, and what the phone's controls hide besides or a walker patrols into: of those
   // the joining moves only the walkers of its cast.
   std::vector<std::pair<HiddenDrop, bool>> drops;
-  // For a walker that patrols into what the screen hides, every cell of its patrol, which it leaves.
+  // For a walker that the controls hide, or that patrols into what they hide, every cell of its patrol, which
+  // it leaves.
   std::map<int, std::vector<std::pair<int, int>>> walks;
   bool isNew = false;
   for (const Edition& edition : editionsOf(_recipe)) {
@@ -58,7 +59,7 @@ bool Joiner::findMends(Mends& mends, int ledgesToMatch) const {
                        [&](const char* layer, int x, int y) { return map.at(layer, x, y); });
     for (HiddenDrop& drop : hiddenDrops(view)) drops.emplace_back(std::move(drop), false);
     for (HiddenDrop& drop : hiddenDrops(view, {.controls = true, .patrols = true})) {
-      for (int y = 0; y < map.rows() && drop.reached != drop.column; ++y) {
+      for (int y = 0; y < map.rows(); ++y) {
         if (!view.isWalker(view.at("Info", drop.column, y))) continue;
         for (const auto& [x, row] : view.walkOf(drop.column, y))
           walks[drop.column].emplace_back(x, map.rows() - 1 - row);
