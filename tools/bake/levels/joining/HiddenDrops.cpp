@@ -126,14 +126,22 @@ void Joiner::keepCastInSight() {
     }
     const Drawing::Cell walker = _level.at(cell.x, cell.y);
     _level.set(cell.x, cell.y, {});
-    // One that must move takes a place that the controls hide rather than none.
+    // One that must move takes a place that the controls hide rather than none. One that need not moves
+    // only onto land, never over water, in which the joining lets a walker land.
+    const auto isOverWater = [&](int x) {
+      for (int column = x - 1; column <= x + 1; ++column) {
+        const CellContent* below = _level.at(column, cell.y - 1).content;
+        if (below && below->family == "water") return true;
+      }
+      return false;
+    };
     bool isMoved = false;
     for (const bool isPicky : {true, false}) {
       for (int step = 1; step <= 2 * farthestMove && !isMoved && carries(_level, cell.x, cell.y - 1);
            ++step) {
         const int x = step % 2 == 1 ? cell.x + (step + 1) / 2 : cell.x - step / 2;
         if (x - 1 < from || x + 1 >= to || !mayWalkAt(x, cell.y) || _mends.cast.contains({x, cell.y}) ||
-            (isPicky && _mends.castIfRoom.contains({x, cell.y})))
+            (isPicky && _mends.castIfRoom.contains({x, cell.y})) || (!mustMove && isOverWater(x)))
           continue;
         _level.set(x, cell.y, walker);
         _castLaid.push_back({x, cell.y});
