@@ -9,6 +9,7 @@
 #include "engine/world/tilemap/TileGID.h"
 #include "game/common/Boosts.h"
 #include "game/common/Routes.h"
+#include "game/gui/Gui.h"
 #include "game/level/state/Gids.h"
 #include "game/level/state/Kinds.h"
 #include "game/level/state/SlopeTiles.h"
@@ -174,13 +175,21 @@ void checkGaps(const Level& level, const Fail& fail) {
   }
 }
 
-/// Nothing that hurts lies below a drop where the screen hides it.
-void checkDrops(const Level& level, const Fail& fail) {
-  for (const bake::HiddenDrop& drop : bake::hiddenDrops(level)) {
+void failAt(const std::vector<bake::HiddenDrop>& drops, const Fail& fail) {
+  for (const bake::HiddenDrop& drop : drops) {
+    const std::string into = drop.reached == drop.column ? "" : fmt::format(" into column {}", drop.reached);
     fail(drop.column,
-         fmt::format("{}, {} rows below the edge in column {}, from which the screen shows {} rows down",
-                     drop.what, drop.depth, drop.edge, drop.shown));
+         fmt::format("{}{}, {} rows below the edge in column {}, from which the screen shows {} rows down",
+                     drop.what, into, drop.depth, drop.edge, drop.shown));
   }
+}
+
+/// Nothing that hurts lies below a drop where the screen hides it.
+void checkDrops(const Level& level, const Fail& fail) { failAt(bake::hiddenDrops(level), fail); }
+
+/// Nor where the phone's controls hide it, and no walker patrols there.
+void checkDropsUnderInterface(const Level& level, const Fail& fail) {
+  failAt(bake::hiddenDrops(level, {.controls = true, .patrols = true}), fail);
 }
 
 /// Where the camera holds still, no jump carries the hero out of sight.
@@ -324,6 +333,36 @@ TEST_F(ComingBack, DuskvalesHelicopterSetsHimDownInTheScreenAroundItsSignAndARew
   EXPECT_EQ(columnsFrom(leftEdgeOf(last.levelPoint)), around);
 }
 
+/// Where the level's interface covers the screen's edges, in points from its bottom: the top of the controls
+/// and the bar between them, and the bottom of the clock and the pot slots in the middle of the top row. The
+/// lives at its left and the counters at its right reach lower, over the screen's corners.
+struct Bands {
+  double controlsTop;
+  double topRowBottom;
+};
+
+Bands bandsOf(const Gui& gui) {
+  const auto onScreen = [](const CCNode& node) {
+    const Rect box = node.boundingBox();
+    const CCNode& parent = *node.parent();
+    const Point a = parent.convertToWorldSpace(box.origin);
+    const Point b = parent.convertToWorldSpace(box.origin + Point(box.size.width, box.size.height));
+    return std::pair(std::min(a.y, b.y), std::max(a.y, b.y));
+  };
+  Bands bands{0, gui.H()};
+  const Gui::Controls& controls = gui.controls;
+  const Gui::Display& display = gui.display;
+  for (const CCNode* node : std::initializer_list<const CCNode*>{controls.left, controls.right, controls.jump,
+                                                                 gui.boosts.ButtonBoostQuick,
+                                                                 display.progressBack, display.progressHide})
+    bands.controlsTop = std::max(bands.controlsTop, onScreen(*node).second);
+  for (const CCNode* node :
+       std::initializer_list<const CCNode*>{display.TimeAnimation, display.TimeLabel, display.PunkteLabel,
+                                            display.potMarks[0], display.potMarks[1], display.potMarks[2]})
+    bands.topRowBottom = std::min(bands.topRowBottom, onScreen(*node).first);
+  return bands;
+}
+
 /// A ledge high over a floor, on the phone's screen, to see what the screen shows below the hero as he stands
 /// at its edge and as he drops off it, and how far he comes.
 class Dropping : public LevelTest {
@@ -331,9 +370,10 @@ protected:
   static constexpr int ledgeEnd = 40;
   static constexpr int drop = 20;
 
-  /// The lowest row of the map, counted from the top, of which half or more shows.
-  static int lowestRowShown() {
-    const double bottom = level().layer.convertToNodeSpace({0, 0}).y - level().terrain.scroll().y;
+  /// The lowest row of the map, counted from the top, of which half or more shows over that height of the
+  /// screen.
+  static int lowestRowShown(double over = 0) {
+    const double bottom = level().layer.convertToNodeSpace({0, over}).y - level().terrain.scroll().y;
     return static_cast<int>(std::floor(level().terrain.rows - bottom / level().ts() - 0.5));
   }
   /// Where the hero's feet are, in rows from the map's top.
@@ -365,8 +405,11 @@ TEST_F(Dropping, TheScreenShowsAFewRowsBelowAnEdgeAndTheGroundBelowADropOnlyAsHe
       start(name, follows);
       const int row = static_cast<int>(std::round(feetRow())) - 1;
       const int rows = level().terrain.rows;
+      const double controls = bandsOf(gui().state()).controlsTop;
+      const bake::DropView view = dropViewOf(edition);
       if (follows) {
-        EXPECT_EQ(lowestRowShown(), row + dropViewOf(edition).shownBelow);
+        EXPECT_EQ(lowestRowShown(), row + view.shownBelow);
+        EXPECT_EQ(lowestRowShown(controls), row + view.shownOverControls);
       }
 
       hold(Control::right);
@@ -380,7 +423,8 @@ TEST_F(Dropping, TheScreenShowsAFewRowsBelowAnEdgeAndTheGroundBelowADropOnlyAsHe
         EXPECT_LE(framesSeen, framesToSteer);
       }
       frames(600);
-      EXPECT_EQ(lowestRowShown(), rows - dropViewOf(edition).floorRows(follows)) << follows;
+      EXPECT_EQ(lowestRowShown(), rows - view.floorRows(follows)) << follows;
+      EXPECT_EQ(lowestRowShown(controls), rows - view.floorRowsOverControls(follows)) << follows;
     }
   }
 }
@@ -423,10 +467,10 @@ TEST_F(Dropping, AHeldJumpAtARunFromTheEdgeCarriesHimFurthestAndFurtherForEachRo
 /// screen shows and how high his highest jump carries him.
 class Jumping : public LevelTest {
 protected:
-  /// The highest row of the map, counted from the top, of which half or more shows.
-  static int highestRowShown() {
-    const double top =
-        level().layer.convertToNodeSpace({0, level().layout.ScreenHeight}).y - level().terrain.scroll().y;
+  /// The highest row of the map, counted from the top, of which half or more shows under that height of the
+  /// screen.
+  static int highestRowShown(double under = level().layout.ScreenHeight) {
+    const double top = level().layer.convertToNodeSpace({0, under}).y - level().terrain.scroll().y;
     return static_cast<int>(std::ceil(level().terrain.rows - top / level().ts() - 0.5));
   }
   static double feetRow() { return level().terrain.rows - heroOnMap().y / level().ts(); }
@@ -444,6 +488,8 @@ TEST_F(Jumping, TheHighestJumpRisesSoFarAndTheScreenShowsSoHighWhereTheCameraHol
     const double standing = feetRow();
     const int rows = level().terrain.rows;
     EXPECT_EQ(highestRowShown(), rows - view.rowsShownFixed);
+    EXPECT_EQ(highestRowShown(bandsOf(gui().state()).topRowBottom),
+              rows - view.rowsShownFixed + view.hiddenAtTop);
     hold(Control::right);
     frames(40);
     // Held as long as it still leaves the jump in the air, which comes at the top.
@@ -462,6 +508,31 @@ TEST_F(Jumping, TheHighestJumpRisesSoFarAndTheScreenShowsSoHighWhereTheCameraHol
     release(Control::right);
     EXPECT_FALSE(mayDouble);
     EXPECT_NEAR(standing - highest, view.highestJump, 0.01);
+  }
+}
+
+/// The interface on the phone and on the tablet, whose tiles and interface are twice as large.
+class Interface : public LevelTest {};
+
+TEST_F(Interface, LeavesMoreRowsOfTheTabletsScreenOpenThanOfThePhones) {
+  for (const std::string_view name : everyEdition) {
+    SCOPED_TRACE(name);
+    struct Covered {
+      double bottom, top, open;
+    };
+    std::vector<Covered> rows;
+    for (const std::string_view device : {"phone", "tablet"}) {
+      use(name, device);
+      play(onFloor({".    @"}, 120), {.keys = {{key::tapToContinueEnabled, false}, {key::highestLevel, 40}}});
+      const Bands bands = bandsOf(gui().state());
+      const double tile = level().ts();
+      rows.push_back({bands.controlsTop / tile, (gui().state().H() - bands.topRowBottom) / tile,
+                      (bands.topRowBottom - bands.controlsTop) / tile});
+    }
+    constexpr double margin = 1e-6;
+    EXPECT_LE(rows[1].bottom, rows[0].bottom + margin);
+    EXPECT_LE(rows[1].top, rows[0].top + margin);
+    EXPECT_GT(rows[1].open, rows[0].open);
   }
 }
 
@@ -492,18 +563,33 @@ TEST(FairnessRules, FindWhatLiesInTheFirstScreenAtCheckpointsAndInGaps) {
                                          "78 a gap of 10 whose far side is off the screen at the take-off"));
 }
 
-TEST(FairnessRules, FindWhatTheScreenHidesBelowADrop) {
+TEST(FairnessRules, FindWhatTheScreenHidesBelowADropAndUnderItsControls) {
   const auto withLedges = [](Gid zone) {
     SmallMap map;
     if (zone != 0) map.set("Info", 0, SmallMap::rows - 1, zone);
+    const auto ledge = [&](int from, int to, int row) {
+      for (int x = from; x <= to; ++x) map.set("Items", x, row, gid::plainTop);
+    };
+    // Ground raised to that row, by stairs from the left.
+    const auto plateau = [&](int from, int to, int row) {
+      for (int x = from; x <= to; ++x) {
+        for (int y = std::max(row, 14 - (x - from)); y <= 14; ++y) map.set("Items", x, y, gid::plainTop);
+      }
+    };
+    // Walls two tiles high, which turn walkers round and are no drop.
+    for (const int x : {36, 46, 58, 65, 77, 89}) plateau(x, x, 13);
     // Eight rows over the ground: a walker at either side of it, a pit in reach and a walker beyond it.
-    for (int x = 20; x <= 24; ++x) map.set("Items", x, 7, gid::plainTop);
+    ledge(20, 24, 7);
     map.standing(16, mark::beetle).standing(27, mark::beetle).pit(30, 31).standing(38, mark::redSnail);
-    // Four rows over the ground, from which the screen shows what stands on it.
-    for (int x = 50; x <= 54; ++x) map.set("Items", x, 11, gid::plainTop);
+    // Three rows over the ground: the screen shows what stands below, but in edition 1 only under its
+    // controls.
+    plateau(48, 54, 12);
     map.standing(56, mark::beetle);
     // A block, which is not there to be stood on.
-    map.set("Items", 66, 7, gid::itemBlock).standing(68, mark::blueSnail);
+    map.set("Items", 66, 7, gid::itemBlock).standing(67, mark::blueSnail);
+    // Four rows over the ground, with a walker out of reach who walks into where the hero comes down.
+    plateau(68, 74, 11);
+    map.standing(86, mark::beetle);
     return map;
   };
   EXPECT_THAT(failingColumns(checkDrops, withLedges(mark::followingZone).in("1")),
@@ -514,6 +600,38 @@ TEST(FairnessRules, FindWhatTheScreenHidesBelowADrop) {
               testing::ElementsAre(16, 27, 30, 38));
   // A camera that does not follow him up shows the ground.
   EXPECT_THAT(failingColumns(checkDrops, withLedges(mark::fixedZone).in("1")), testing::IsEmpty());
+
+  // Under the interface edition 1's controls hide the walker below the lower ledge, and a walker that stands
+  // in sight patrols into what they hide.
+  EXPECT_THAT(failingColumns(checkDropsUnderInterface, withLedges(mark::followingZone).in("1")),
+              testing::ElementsAre(16, 27, 30, 56, 86));
+  EXPECT_THAT(failingColumns(checkDropsUnderInterface, withLedges(0).in("2")),
+              testing::ElementsAre(16, 27, 30, 86));
+  EXPECT_THAT(failingColumns(checkDropsUnderInterface, withLedges(mark::followingZone).in("duskvale")),
+              testing::ElementsAre(16, 27, 30, 38, 86));
+  EXPECT_THAT(failingColumns(checkDropsUnderInterface, withLedges(mark::fixedZone).in("1")),
+              testing::IsEmpty());
+
+  std::vector<std::string> walking;
+  checkDropsUnderInterface(withLedges(0).in("3"), [&](int column, const std::string& what) {
+    if (column == 86) walking.push_back(what);
+  });
+  EXPECT_THAT(walking,
+              testing::ElementsAre(testing::StartsWith("enemy (Info 139), walking into column 78, 4 rows")));
+}
+
+TEST(FairnessRules, AWalkerPatrolsItsGroundBetweenItsWallsAndItsEnds) {
+  SmallMap map;
+  for (int x = 30; x <= 40; ++x) map.set("Items", x, 12, gid::plainTop);        // A shelf three rows up,
+  map.set("Items", 33, 11, gid::plainTop).set("Items", 20, 14, gid::plainTop);  // a wall on it and one below.
+  map.set("Info", 36, 11, mark::redSnail).set("Info", 25, 14, mark::beetle);
+  const Level level = map.in("2");
+  const auto columnsOf = [](const std::vector<std::pair<int, int>>& cells) {
+    return std::pair(cells.front().first, cells.back().first);
+  };
+  EXPECT_EQ(columnsOf(level.walkOf(36, 11)), std::pair(34, 40));
+  EXPECT_EQ(level.walkOf(36, 11).size(), 7U);
+  EXPECT_EQ(columnsOf(level.walkOf(25, 14)), std::pair(21, SmallMap::columns - 1));
 }
 
 TEST(FairnessRules, FindWhereAJumpLeavesAScreenThatHoldsStill) {
@@ -549,6 +667,11 @@ TEST_F(Fairness, NoEnemyHazardOrPitWhereTheHeroComesBack) { holdEveryMapTo(check
 TEST_F(Fairness, EveryDeadlyGapIsSeenWholeAndWithinAJump) { holdEveryMapTo(checkGaps); }
 
 TEST_F(Fairness, NothingThatHurtsLiesBelowADropWhereTheScreenHidesIt) { holdEveryMapTo(checkDrops); }
+
+// Thousands of places, most of them in the stretches themselves, wait for their mends.
+TEST_F(Fairness, DISABLED_NothingThatHurtsLiesBelowADropWhereTheInterfaceHidesIt) {
+  holdEveryMapTo(checkDropsUnderInterface);
+}
 
 TEST_F(Fairness, NoJumpLeavesTheTopOfAScreenThatHoldsStill) { holdEveryMapTo(checkSight); }
 

@@ -575,6 +575,45 @@ TEST_F(Levels, WalkersTheJoiningLaysKeepOutOfWhatTheScreenHidesBelowADrop) {
   for (const int x : snails) EXPECT_GT(x, 12) << "a walker " << x << " columns beyond the edge";
 }
 
+// A plateau three rows over a field that a wall closes, and a long field beyond the wall: in edition 1 the
+// phone's controls hide the near field from the plateau's edge, and whatever walks there patrols into it.
+// The screen itself shows it.
+TEST_F(Levels, WalkersTheJoiningLaysMoveOffWhatThePhonesControlsHideWhereTheyFindRoom) {
+  const std::string ground(8 + 12 + 1 + 40, '#');
+  // Taller than the screen, so that the camera follows the hero up and down.
+  std::string stretch = "[plateau-and-fields]\nrows = '''\n.\n.\n.\n.\n.\n.\n########\n";
+  stretch +=
+      std::string(8, '#') + std::string(12, ' ') + "#\n" + std::string(8, '#') + std::string(12, ' ') + "#\n";
+  stretch += ground + "\n" + ground + "\n" + ground + "'''\n";
+  const std::string lead(30, '#');
+  write("levels/stretches/more.toml",
+        stretch + "[lead]\nrows = '''\n.\n" + lead + "\n" + lead + "\n" + lead + "'''\n");
+  const TileMap map = join(R"(name = "A"
+      edition = "1"
+      pots = 0
+      walkers = 1
+      difficulty = 4
+      cast = { 1 = "s" }
+      plan = ["start", "lead", "plateau-and-fields", "finish"])")[0];
+  // The plateau's top lies three rows over the fields, the wall's two.
+  const int plateauTop = map.rows() - 6;
+  int edge = 0;
+  while (map.at("Items", edge, plateauTop) == 0) ++edge;
+  while (map.at("Items", edge + 1, plateauTop) != 0) ++edge;
+  int wall = edge + 1;
+  while (map.at("Items", wall, plateauTop + 1) == 0) ++wall;
+  ASSERT_EQ(wall - edge, 13);
+  std::vector<int> snails;
+  for (int x = edge + 1; x < map.columns(); ++x) {
+    for (int y = 0; y < map.rows(); ++y) {
+      if (map.at("Info", x, y) == mark::blueSnail) snails.push_back(x - edge);
+    }
+  }
+  // Those cast in the near field have moved beyond the wall.
+  EXPECT_GE(snails.size(), 3u);
+  for (const int x : snails) EXPECT_GT(x, wall - edge) << "a walker " << x << " columns beyond the edge";
+}
+
 TEST_F(Levels, WaysOfLedgesAreLaidWhereTheScreenShowsWhatTheyOverhang) {
   // A terrace four rows over a floor of spikes: from its edge the screen shows them, but not from a way of
   // ledges over the terrace that ends near its edge or reaches out over them.

@@ -133,11 +133,11 @@ bool DropMap::stops(int x, int y) const {
   return item < _solid.size() && _solid[item];
 }
 
-int DropMap::lowestRowShown(int x, int row) const {
+int DropMap::lowestRowShown(int x, int row, bool overControls) const {
   const bool follows = this->follows(x);
   const DropView view = dropViewOf(_edition);
-  const int floor = _rows - view.floorRows(follows);
-  return follows ? std::min(row + view.shownBelow, floor) : floor;
+  const int floor = _rows - (overControls ? view.floorRowsOverControls(follows) : view.floorRows(follows));
+  return follows ? std::min(row + (overControls ? view.shownOverControls : view.shownBelow), floor) : floor;
 }
 
 std::vector<std::string> DropMap::dangersInColumn(int x, int from, int to) const {
@@ -151,7 +151,25 @@ std::vector<std::string> DropMap::dangersInColumn(int x, int from, int to) const
   return found;
 }
 
-std::vector<HiddenDrop> hiddenDrops(const DropMap& level) {
+bool DropMap::isWalker(Gid info) const {
+  using namespace mark;
+  return isOneOf(info, beetle, blueSnail, redSnail, stingBeetle) || (info == specialBeetle && _edition.is(1));
+}
+
+std::vector<std::pair<int, int>> DropMap::walkOf(int x, int y) const {
+  std::vector<std::pair<int, int>> walked{{x, y}};
+  for (const int way : {-1, 1}) {
+    // Until a wall turns it round, or its ground ends: a red snail turns there, and the others walk off.
+    for (int column = x + way; column >= 0 && column < _columns; column += way) {
+      if (carries(at("Items", column, y)) || y + 1 >= _rows || !carries(at("Items", column, y + 1))) break;
+      walked.emplace_back(column, y);
+    }
+  }
+  std::ranges::sort(walked);
+  return walked;
+}
+
+std::vector<HiddenDrop> hiddenDrops(const DropMap& level, Hiding hiding) {
   const DropView view = dropViewOf(level.edition());
   // Where the ground beside a pit lies: the lower of its two rims.
   const auto lowerRim = [&](int column) {
@@ -161,17 +179,35 @@ std::vector<HiddenDrop> hiddenDrops(const DropMap& level) {
     while (right + 1 < level.columns() && level.isPit(right)) ++right;
     return std::max(level.landingBelow(left, 0), level.landingBelow(right, 0));
   };
+  // Each walker by the cells that its walk covers, as its column and "what (mark)".
+  std::map<std::pair<int, int>, std::vector<std::pair<int, std::string>>> walkers;
+  for (int x = 0; x < level.columns() && hiding.patrols; ++x) {
+    for (int y = 0; y < level.rows(); ++y) {
+      const Gid info = level.at("Info", x, y);
+      if (!level.isWalker(info)) continue;
+      for (const auto& cell : level.walkOf(x, y)) {
+        if (cell.first != x)
+          walkers[cell].emplace_back(
+              x, fmt::format("{} (Info {}), walking", enemyOrHazard(level.edition(), info), info));
+      }
+    }
+  }
   std::map<std::pair<int, std::string>, HiddenDrop> found;
   for (int x = 0; x < level.columns(); ++x) {
     for (int surface = 1; surface < level.rows(); ++surface) {
       const int row = surface - 1;
       if (level.landingBelow(x, row) != surface || level.isBlock(x, surface)) continue;
-      const int shown = level.lowestRowShown(x, row);
+      const int shown = level.lowestRowShown(x, row, hiding.controls);
       for (const int way : {-1, 1}) {
         const int next = x + way;
         if (next < 0 || next >= level.columns() || level.landingBelow(next, row) <= surface + highestStepDown)
           continue;
-        std::vector<std::pair<int, std::string>> hidden;
+        struct Hidden {
+          int column;
+          std::string what;
+          int reached;
+        };
+        std::vector<Hidden> hidden;
         bool isGroundHidden = false;
         for (int column = next; column >= 0 && column < level.columns(); column += way) {
           const int landing = level.landingBelow(column, row);
@@ -180,15 +216,20 @@ std::vector<HiddenDrop> hiddenDrops(const DropMap& level) {
           const bool isPit = landing == level.rows();
           isGroundHidden = isGroundHidden || !isPit;
           if (isPit && !level.bridged(column, column) && lowerRim(column) - 1 > shown)
-            hidden.emplace_back(column, "pit");
+            hidden.push_back({column, "pit", column});
           for (const std::string& what : level.dangersInColumn(column, shown + 1, landing + 1))
-            hidden.emplace_back(column, what);
+            hidden.push_back({column, what, column});
+          for (int y = shown + 1; y <= landing; ++y) {
+            const auto walking = walkers.find({column, y});
+            if (walking == walkers.end()) continue;
+            for (const auto& [from, what] : walking->second) hidden.push_back({from, what, column});
+          }
         }
         if (!isGroundHidden) continue;  // Nothing but a gap, which the gaps' rule looks at.
-        for (const auto& [column, what] : hidden) {
-          found.try_emplace(
-              {column, what},
-              HiddenDrop{column, what, x, surface, level.landingBelow(column, row) - surface, shown - row});
+        for (const auto& [column, what, reached] : hidden) {
+          found.try_emplace({column, what},
+                            HiddenDrop{column, what, x, surface, level.landingBelow(reached, row) - surface,
+                                       shown - row, reached});
         }
       }
     }
@@ -197,6 +238,8 @@ std::vector<HiddenDrop> hiddenDrops(const DropMap& level) {
   for (const auto& [place, drop] : found) {
     const auto& [column, what] = place;
     if (found.contains({column - 1, what}) && !what.starts_with("enemy")) continue;  // Counted with the run.
+    // Hidden where it stands, it is counted there.
+    if (what.ends_with(", walking") && found.contains({column, what.substr(0, what.size() - 9)})) continue;
     drops.push_back(drop);
   }
   return drops;

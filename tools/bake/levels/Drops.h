@@ -26,6 +26,14 @@ namespace tib::bake {
 // Where the camera does not follow him, the screen shows the map up to its `rowsShownFixed`-th row from the
 // bottom. The highest jump, held at a run and jumped again in the air at its top, lifts his feet
 // `highestJump` rows.
+//
+// The level's interface lies over both edges of that screen, a row counting as hidden when half of it is.
+// The controls at the bottom (the run arrows, jump, the quick boost button and the progress bar between
+// them) leave `shownOverControls` rows under his own in sight where the camera follows him, and at the
+// camera's floor the lowest row that they leave in sight is `floorRowsOverControls` above the map's bottom.
+// The shoot button stands higher, at the right edge, beyond where a drop comes down. The top row's middle
+// (the clock and the pot slots) hides the `hiddenAtTop` highest rows that a screen holding still shows; the
+// lives at its left and the counters at its right reach lower, over the corners.
 struct DropView {
   int shownBelow;
   double leapAtLevel;
@@ -34,15 +42,24 @@ struct DropView {
   int floorRowsFollowing;
   int rowsShownFixed;
   double highestJump;
+  int shownOverControls;
+  int floorRowsOverControlsFixed;
+  int floorRowsOverControlsFollowing;
+  int hiddenAtTop;
 
   // How many columns beyond an edge the hero may come down in, onto ground that many rows lower.
   int reach(int rows) const { return static_cast<int>(std::ceil(leapAtLevel + leapPerRow * rows + 1.5)) - 1; }
   int floorRows(bool follows) const { return follows ? floorRowsFollowing : floorRowsFixed; }
+  int floorRowsOverControls(bool follows) const {
+    return follows ? floorRowsOverControlsFollowing : floorRowsOverControlsFixed;
+  }
 };
 
 inline DropView dropViewOf(const Edition& edition) {
-  if (edition.dusk()) return {6, 10.9, 0.47, 1, 2, 12, 5.51};
-  return edition.is(1) ? DropView{5, 8.3, 0.38, 2, 2, 12, 6.73} : DropView{5, 8.3, 0.38, 1, 1, 12, 6.73};
+  if (edition.dusk()) return {6, 10.9, 0.47, 1, 2, 12, 5.51, 3, 3, 4, 2};
+  if (edition.is(1)) return {5, 8.3, 0.38, 2, 2, 12, 6.73, 2, 4, 4, 1};
+  return edition.is(2) ? DropView{5, 8.3, 0.38, 1, 1, 12, 6.73, 3, 3, 4, 2}
+                       : DropView{5, 8.3, 0.38, 1, 1, 12, 6.73, 3, 3, 3, 2};
 }
 
 // The drops that the rule looks at: those from an edge at least this much higher than the column beside it,
@@ -79,14 +96,20 @@ public:
   bool isBlock(int x, int y) const;
   // Whether something over the columns or just before them carries the hero across: then it is not one jump.
   bool bridged(int first, int last) const;
-  // The lowest row that the screen shows while the hero stands in `row` of column `x`.
-  int lowestRowShown(int x, int row) const;
+  // The lowest row that the screen shows while the hero stands in `row` of column `x`; over its controls
+  // if asked.
+  int lowestRowShown(int x, int row, bool overControls = false) const;
   // Whether the camera follows the hero up and down in column `x`.
   bool follows(int x) const;
   // Whether a cell stops the hero's jump: what carries him but a ledge, which he jumps through.
   bool stops(int x, int y) const;
   // Each enemy, hazard and deadly liquid in rows [from, to) of a column, as "what (mark)".
   std::vector<std::string> dangersInColumn(int x, int from, int to) const;
+  // Whether an "Info" mark makes an enemy that walks along its ground.
+  bool isWalker(Gid info) const;
+  // The cells over which a walker that stands in a cell patrols, as the game moves it: along its ground both
+  // ways, to where a wall turns it round or its ground ends, where a red snail turns and the others walk off.
+  std::vector<std::pair<int, int>> walkOf(int x, int y) const;
 
 private:
   Edition _edition;
@@ -102,6 +125,8 @@ private:
 
 // Something that lies below a drop where the screen hides it: in `column`, `depth` rows below the edge at
 // `edge`, whose surface is in row `surface` from the top, and from which the screen shows `shown` rows down.
+// A walker that stands in sight may walk into what the screen hides: then `column` is where it stands, and
+// `reached` the column of its walk that lies `depth` rows down; for all else the two are the same.
 struct HiddenDrop {
   int column;
   std::string what;
@@ -109,6 +134,7 @@ struct HiddenDrop {
   int surface;
   int depth;
   int shown;
+  int reached;
 };
 
 // From each edge of a surface that drops more than a step, but the top of a block, the columns beyond it in
@@ -116,7 +142,14 @@ struct HiddenDrop {
 // from the edge, nothing that hurts may lie in what the screen hides. Nor may a pit that no platform
 // bridges, unless the screen shows its lower rim, and with it that the ground breaks off. A run of pit,
 // spikes or a liquid counts once, at its left.
-std::vector<HiddenDrop> hiddenDrops(const DropMap& level);
+//
+// What else may hide it: the phone's controls, which hide what lies under them, and a walker's patrol,
+// which brings it wherever it patrols.
+struct Hiding {
+  bool controls = false;
+  bool patrols = false;
+};
+std::vector<HiddenDrop> hiddenDrops(const DropMap& level, Hiding hiding = {});
 
 // A place to stand from which the highest jump lifts the hero's feet over the top of the screen where the
 // camera does not follow him: the column and the row of the surface he stands on, counted from the top, the

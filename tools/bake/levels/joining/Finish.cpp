@@ -37,8 +37,12 @@ void Joiner::markZones(TileMap& map) const {
     for (int x = static_cast<int>(follows.size()); x < map.columns(); ++x) follows.push_back(view.follows(x));
     const int leap = dropViewOf(edition).reach(0);
     for (const LostFromSight& spot : lostFromSight(view)) {
-      for (int x = std::max(spot.column - leap, 0); x <= std::min(spot.column + leap, map.columns() - 1); ++x)
-        if (!follows[static_cast<size_t>(x)]) follows[static_cast<size_t>(x)] = true, isMended = true;
+      for (int x = std::max(spot.column - leap, 0); x <= std::min(spot.column + leap, map.columns() - 1);
+           ++x) {
+        if (follows[static_cast<size_t>(x)]) continue;
+        follows[static_cast<size_t>(x)] = true;
+        isMended = true;
+      }
     }
   }
   if (!isMended) return place(map, _zones);

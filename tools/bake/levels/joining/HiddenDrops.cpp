@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 
 #include "game/level/state/Gids.h"
 #include "game/level/state/Kinds.h"
@@ -45,14 +47,27 @@ void Joiner::close() {
 bool Joiner::findMends(Mends& mends, int ledgesToMatch) const {
   TileMap map = _level.tiled(_legend, usualRows);
   markZones(map);
-  std::vector<HiddenDrop> drops;
+  // What the screen hides, and what the phone's controls hide besides or a walker patrols into: of those
+  // the joining moves only the walkers of its cast.
+  std::vector<std::pair<HiddenDrop, bool>> drops;
+  // For a walker that the controls hide, or that patrols into what they hide, every cell of its patrol, which
+  // it leaves.
+  std::map<int, std::vector<std::pair<int, int>>> walks;
   bool isNew = false;
   for (const Edition& edition : editionsOf(_recipe)) {
     const DropMap view(edition, map.columns(), map.rows(),
                        [&](const char* layer, int x, int y) { return map.at(layer, x, y); });
-    for (HiddenDrop& drop : hiddenDrops(view)) drops.push_back(std::move(drop));
+    for (HiddenDrop& drop : hiddenDrops(view)) drops.emplace_back(std::move(drop), false);
+    for (HiddenDrop& drop : hiddenDrops(view, {.controls = true, .patrols = true})) {
+      for (int y = 0; y < map.rows(); ++y) {
+        if (!view.isWalker(view.at("Info", drop.column, y))) continue;
+        for (const auto& [x, row] : view.walkOf(drop.column, y))
+          walks[drop.column].emplace_back(x, map.rows() - 1 - row);
+      }
+      drops.emplace_back(std::move(drop), true);
+    }
   }
-  for (const HiddenDrop& drop : drops) {
+  for (const auto& [drop, isUnderInterface] : drops) {
     const int footing = map.rows() - 1 - drop.surface;
     bool isWalker = false;
     for (const Place cell : _castLaid) {
@@ -60,15 +75,19 @@ bool Joiner::findMends(Mends& mends, int ledgesToMatch) const {
       if (cell.x != drop.column || !(drop.what.starts_with("enemy") || drop.what.starts_with("hazard (Info")))
         continue;
       isWalker = true;
-      isNew = mends.cast.insert({cell.x, cell.y}).second || isNew;
+      std::set<std::pair<int, int>>& barred = isUnderInterface ? mends.castIfRoom : mends.cast;
+      isNew = barred.insert({cell.x, cell.y}).second || isNew;
+      if (const auto walk = walks.find(cell.x); isUnderInterface && walk != walks.end()) {
+        for (const auto& walked : walk->second) isNew = barred.insert(walked).second || isNew;
+      }
     }
-    if (isWalker) continue;
+    if (isWalker || isUnderInterface) continue;
     if (const auto way = _ledges.find({drop.edge, footing}); way != _ledges.end()) {
       isNew = mends.ways[way->second.first].insert(way->second.second).second || isNew;
       continue;
     }
     const Laid* edge = laidAt(drop.edge);
-    const Laid* below = laidAt(drop.column);
+    const Laid* below = laidAt(drop.reached);
     if (!edge || !below || !edge->hasClimbed || edge->lift <= below->lift ||
         drop.depth - (edge->lift - below->lift) > drop.shown)
       continue;
@@ -100,21 +119,39 @@ bool Joiner::findMends(Mends& mends, int ledgesToMatch) const {
 
 void Joiner::keepCastInSight() {
   for (const auto& [cell, from, to] : _castOnLevel) {
-    if (!_mends.cast.contains({cell.x, cell.y})) {
+    const bool mustMove = _mends.cast.contains({cell.x, cell.y});
+    if (!mustMove && !_mends.castIfRoom.contains({cell.x, cell.y})) {
       _castLaid.push_back(cell);
       continue;
     }
     const Drawing::Cell walker = _level.at(cell.x, cell.y);
     _level.set(cell.x, cell.y, {});
-    if (!carries(_level, cell.x, cell.y - 1)) continue;
-    for (int step = 1; step <= 2 * farthestMove; ++step) {
-      const int x = step % 2 == 1 ? cell.x + (step + 1) / 2 : cell.x - step / 2;
-      if (x - 1 >= from && x + 1 < to && mayWalkAt(x, cell.y) && !_mends.cast.contains({x, cell.y})) {
+    // One that must move takes a place that the controls hide rather than none. One that need not moves
+    // only onto land, never over water, in which the joining lets a walker land.
+    const auto isOverWater = [&](int x) {
+      for (int column = x - 1; column <= x + 1; ++column) {
+        const CellContent* below = _level.at(column, cell.y - 1).content;
+        if (below && below->family == "water") return true;
+      }
+      return false;
+    };
+    bool isMoved = false;
+    for (const bool isPicky : {true, false}) {
+      for (int step = 1; step <= 2 * farthestMove && !isMoved && carries(_level, cell.x, cell.y - 1);
+           ++step) {
+        const int x = step % 2 == 1 ? cell.x + (step + 1) / 2 : cell.x - step / 2;
+        if (x - 1 < from || x + 1 >= to || !mayWalkAt(x, cell.y) || _mends.cast.contains({x, cell.y}) ||
+            (isPicky && _mends.castIfRoom.contains({x, cell.y})) || (!mustMove && isOverWater(x)))
+          continue;
         _level.set(x, cell.y, walker);
         _castLaid.push_back({x, cell.y});
-        break;
+        isMoved = true;
       }
+      if (isMoved || !mustMove) break;
     }
+    if (isMoved || mustMove) continue;
+    _level.set(cell.x, cell.y, walker);
+    _castLaid.push_back(cell);
   }
 }
 

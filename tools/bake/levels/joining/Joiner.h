@@ -60,6 +60,9 @@ void widenAtLeft(Sketch& sketch, const Legend& legend, int columns);
 struct Mends {
   std::map<std::string, std::set<std::pair<int, int>>> ways;
   std::set<std::pair<int, int>> cast;
+  // Where a walker of the cast would patrol into, or stand in, what the phone's controls hide: it moves
+  // from there if it finds room, and stays if not.
+  std::set<std::pair<int, int>> castIfRoom;
   std::map<std::string, int> lifts;
   // The stretches that lay ways in place of those that others could not lay.
   std::set<std::string> extraWays;
