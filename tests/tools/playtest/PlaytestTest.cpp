@@ -182,32 +182,46 @@ TEST_F(PlaytestTest, AMapShowsTheBlocksThatTheLevelDrawsAsSprites) {
   options.toleratesMissingResources = true;  // Only two of the level's sheets are given.
   // As in the game's tile sets, the cells of these blocks hold no picture.
   writeImage("common/tiles.png", solidImage(500, 500, {}));
-  const auto writeSheet = [&](const std::string& sheet, const std::string& frame, ccColor4B color) {
-    writeImage("common/" + sheet + ".png", solidImage(100, 100, color));
-    folder.write(
-        "common/" + sheet + ".plist",
-        "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict><key>" + frame +
-            "</key><dict><key>width</key><integer>100</integer><key>height</key><integer>100</integer>"
-            "</dict></dict></dict></plist>");
+  const auto writeSheet = [&](const std::string& sheet, const std::string& frame, ccColor4B color, int side = 100) {
+    writeImage("common/" + sheet + ".png", solidImage(side, side, color));
+    folder.write("common/" + sheet + ".plist",
+                 fmt::format("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict><key>{0}"
+                             "</key><dict><key>width</key><integer>{1}</integer><key>height</key><integer>{1}</integer>"
+                             "<key>originalWidth</key><integer>{1}</integer><key>originalHeight</key>"
+                             "<integer>{1}</integer></dict></dict></dict></plist>",
+                             frame, side));
   };
   writeSheet("FD3_Assets", "Item_block_normal_01.png", {0, 0, 255, 255});
   writeSheet("FD3_AssetsT", "stone_normal01_01.png", {255, 255, 0, 255});
   // Three by two cells: an item block in the middle of the top row, a stone at the left of the bottom one.
-  folder.write("common/blocks.tmx", R"(<map version="1.0" orientation="orthogonal" width="3" height="2"
-    tilewidth="100" tileheight="100"><tileset firstgid="1" name="t" tilewidth="100" tileheight="100">
-    <image source="tiles.png"/></tileset><layer name="Items" width="3" height="2"><data encoding="base64">)"
-                                    "AAAAABgAAAAAAAAABgAAAAAAAAAAAAAA</data></layer></map>");
-
+  const auto writeMap = [&](const std::string& file, int cell) {
+    folder.write(file, fmt::format(R"(<map version="1.0" orientation="orthogonal" width="3" height="2"
+    tilewidth="{0}" tileheight="{0}"><tileset firstgid="1" name="t" tilewidth="{0}" tileheight="{0}">
+    <image source="tiles.png"/></tileset><layer name="Items" width="3" height="2"><data encoding="base64">)",
+                                   cell) + "AAAAABgAAAAAAAAABgAAAAAAAAAAAAAA</data></layer></map>");
+  };
+  writeMap("common/blocks.tmx", 100);
+  const auto expectBlocksInTheirCells = [&](const std::string& file) {
+    SCOPED_TRACE(file);
+    const Image map = loadImage(folder.path(file)).value();
+    ASSERT_EQ(Size(map.width, map.height), Size(300, 200));
+    for (const auto& [x, y] : {std::pair(100, 0), std::pair(199, 99), std::pair(150, 50)})
+      EXPECT_EQ(colorAt(map, x, y), (ccColor4B{0, 0, 255, 255})) << x << ", " << y;
+    EXPECT_EQ(colorAt(map, 99, 50), ccColor4B{});
+    EXPECT_EQ(colorAt(map, 250, 50), ccColor4B{});
+    // A stone stands a little higher than its cell.
+    EXPECT_EQ(colorAt(map, 50, 90), (ccColor4B{255, 255, 0, 255}));
+    EXPECT_EQ(colorAt(map, 50, 190), ccColor4B{});
+  };
   EXPECT_EQ(play(fmt::format("mapshot blocks.tmx {}/blocks.png", folder.path())), "");
-  const Image map = loadImage(folder.path("blocks.png")).value();
-  ASSERT_EQ(Size(map.width, map.height), Size(300, 200));
-  for (const auto& [x, y] : {std::pair(100, 0), std::pair(199, 99), std::pair(150, 50)})
-    EXPECT_EQ(colorAt(map, x, y), (ccColor4B{0, 0, 255, 255})) << x << ", " << y;
-  EXPECT_EQ(colorAt(map, 99, 50), ccColor4B{});
-  EXPECT_EQ(colorAt(map, 250, 50), ccColor4B{});
-  // A stone stands a little higher than its cell.
-  EXPECT_EQ(colorAt(map, 50, 90), (ccColor4B{255, 255, 0, 255}));
-  EXPECT_EQ(colorAt(map, 50, 190), ccColor4B{});
+  expectBlocksInTheirCells("blocks.png");
+
+  // With the sheets of a sharper screen the name finds the map of twice the size; the path still means the
+  // file that it names.
+  writeSheet("FD3_Assets-hd", "Item_block_normal_01.png", {0, 0, 255, 255}, 200);
+  writeSheet("FD3_AssetsT-hd", "stone_normal01_01.png", {255, 255, 0, 255}, 200);
+  EXPECT_EQ(play(fmt::format("mapshot {0}/common/blocks.tmx {0}/path.png", folder.path())), "");
+  expectBlocksInTheirCells("path.png");
 }
 
 TEST_F(PlaytestTest, AMapShowsTheWaterAndTheLavaThatTheLevelLays) {

@@ -115,6 +115,9 @@ void addBlocks(CCTMXTiledMap& map, Edition edition) {
   const Size cells = items->layerSize();
   // In points; the map's own tile size is in the pixels of its file.
   const Size tile(map.contentSize().width / cells.width, map.contentSize().height / cells.height);
+  // The sheets are those of the device, whose item block fills one tile of the map that a name finds. A map
+  // given by its path may have other tiles, and its blocks grow or shrink with them.
+  const double scale = tile.width / frameSprite("Item_block_normal_01.png")->contentSize().width;
   for (int x = 0; x < cells.width; ++x) {
     for (int y = 0; y < cells.height; ++y) {
       const Point cell(x, y);
@@ -131,6 +134,7 @@ void addBlocks(CCTMXTiledMap& map, Edition edition) {
                          (cells.height - y - 0.5 + (picture->isStone ? 0.15 : 0)) * tile.height);
       CCSprite* block = place(map, frameSprite(picture->frame), centre, 1 << 20);
       block->setAnchorPoint(picture->anchor);
+      block->setScale(static_cast<float>(scale));
       if (!picture->stroke.empty())
         place(*block, frameSprite(picture->stroke), block->contentSize().centre(), -1);
     }
