@@ -182,14 +182,17 @@ TEST_F(PlaytestTest, AMapShowsTheBlocksThatTheLevelDrawsAsSprites) {
   options.toleratesMissingResources = true;  // Only two of the level's sheets are given.
   // As in the game's tile sets, the cells of these blocks hold no picture.
   writeImage("common/tiles.png", solidImage(500, 500, {}));
-  const auto writeSheet = [&](const std::string& sheet, const std::string& frame, ccColor4B color, int side = 100) {
+  const auto writeSheet = [&](const std::string& sheet, const std::string& frame, ccColor4B color,
+                              int side = 100) {
     writeImage("common/" + sheet + ".png", solidImage(side, side, color));
-    folder.write("common/" + sheet + ".plist",
-                 fmt::format("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict><key>{0}"
-                             "</key><dict><key>width</key><integer>{1}</integer><key>height</key><integer>{1}</integer>"
-                             "<key>originalWidth</key><integer>{1}</integer><key>originalHeight</key>"
-                             "<integer>{1}</integer></dict></dict></dict></plist>",
-                             frame, side));
+    folder.write(
+        "common/" + sheet + ".plist",
+        fmt::format(
+            "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict><key>{0}"
+            "</key><dict><key>width</key><integer>{1}</integer><key>height</key><integer>{1}</integer>"
+            "<key>originalWidth</key><integer>{1}</integer><key>originalHeight</key>"
+            "<integer>{1}</integer></dict></dict></dict></plist>",
+            frame, side));
   };
   writeSheet("FD3_Assets", "Item_block_normal_01.png", {0, 0, 255, 255});
   writeSheet("FD3_AssetsT", "stone_normal01_01.png", {255, 255, 0, 255});
@@ -198,7 +201,8 @@ TEST_F(PlaytestTest, AMapShowsTheBlocksThatTheLevelDrawsAsSprites) {
     folder.write(file, fmt::format(R"(<map version="1.0" orientation="orthogonal" width="3" height="2"
     tilewidth="{0}" tileheight="{0}"><tileset firstgid="1" name="t" tilewidth="{0}" tileheight="{0}">
     <image source="tiles.png"/></tileset><layer name="Items" width="3" height="2"><data encoding="base64">)",
-                                   cell) + "AAAAABgAAAAAAAAABgAAAAAAAAAAAAAA</data></layer></map>");
+                                   cell) +
+                           "AAAAABgAAAAAAAAABgAAAAAAAAAAAAAA</data></layer></map>");
   };
   writeMap("common/blocks.tmx", 100);
   const auto expectBlocksInTheirCells = [&](const std::string& file) {
