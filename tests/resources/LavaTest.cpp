@@ -1,0 +1,103 @@
+// Lava burns only in its body, under its surface: a surface that lies on the ground, with no body under it,
+// shows a pool that the hero wades through and that a walker crosses.
+
+#include <filesystem>
+
+#include "engine/world/tilemap/CCTMXMapInfo.h"
+#include "engine/world/tilemap/TileGID.h"
+#include "game/level/state/Gids.h"
+#include "tests/resources/LevelMaps.h"
+#include "tests/support/GameTest.h"
+#include "tools/bake/levels/Drops.h"
+
+namespace tib {
+namespace {
+
+namespace fs = std::filesystem;
+
+Edition editionNamed(std::string_view name) {
+  if (name == "duskvale") return {3, true};
+  return {name[0] - '0', false};
+}
+
+/// The columns in which a lava surface lies open over something solid, with no body between.
+std::vector<int> shallowLava(const bake::DropMap& map) {
+  std::vector<int> columns;
+  for (int x = 0; x < map.columns(); ++x) {
+    for (int y = 0; y + 1 < map.rows(); ++y) {
+      const bool isOpenSurface = map.at("Waterbridge", x, y) == bridge::lavaSurface && map.at("Items", x, y) == 0;
+      if (isOpenSurface && map.at("Items", x, y + 1) != 0 && map.at("Waterbridge", x, y + 1) != bridge::deadly) {
+        columns.push_back(x);
+        break;
+      }
+    }
+  }
+  return columns;
+}
+
+/// A map drawn in rows of text: '#' ground, '%' a lava surface, 'x' its body, '>' a lava surface in a bank.
+bake::DropMap drawn(const std::vector<std::string>& rows) {
+  return bake::DropMap({2, false}, static_cast<int>(rows.front().size()), static_cast<int>(rows.size()),
+                       [rows](const char* layer, int x, int y) -> Gid {
+                         const char cell = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
+                         if (std::string_view(layer) == "Items") return cell == '#' || cell == '>' ? gid::plainTop : 0;
+                         if (std::string_view(layer) != "Waterbridge") return 0;
+                         return cell == '%' || cell == '>' ? bridge::lavaSurface : cell == 'x' ? bridge::deadly : 0;
+                       });
+}
+
+TEST(LavaRule, FindsASurfaceOnTheGroundAndNoPoolWithItsBody) {
+  const std::vector<std::string> shallow = {
+      "..........",
+      "#>%%%>####",
+      "##########",
+  };
+  EXPECT_THAT(shallowLava(drawn(shallow)), testing::ElementsAre(2, 3, 4));
+  const std::vector<std::string> deep = {
+      "..........",
+      "#>%%%>####",
+      "##xxx#####",
+      "##########",
+  };
+  EXPECT_THAT(shallowLava(drawn(deep)), testing::IsEmpty());
+  const std::vector<std::string> bottomless = {
+      "..........",
+      "#>%%%>####",
+      "##...#####",
+  };
+  EXPECT_THAT(shallowLava(drawn(bottomless)), testing::IsEmpty()) << "he falls through it";
+}
+
+class Lava : public GameTest {};
+
+TEST_F(Lava, NoMapHasALavaSurfaceOnTheGroundWithoutItsBody) {
+  launchBlank();
+  std::vector<std::string> found;
+  size_t count = 0;
+  for (const std::string_view edition : everyEdition) {
+    for (const fs::path& file : levelMaps(edition)) {
+      act([&] {
+        const std::string xml = contentsOf(file);
+        const CCTMXMapInfo* info = CCTMXMapInfo::formatWithXML(xml, file.parent_path().string());
+        ASSERT_TRUE(info) << file;
+        ++count;
+        const bake::DropMap map(editionNamed(edition), static_cast<int>(info->mapSize.width),
+                                static_cast<int>(info->mapSize.height),
+                                [&](const char* name, int x, int y) -> Gid {
+                                  for (const Ref<CCTMXLayerInfo>& layer : info->layers) {
+                                    if (layer->name == name)
+                                      return layer->tiles[static_cast<size_t>(y * info->mapSize.width + x)] & kCCTMXGIDMask;
+                                  }
+                                  return 0;
+                                });
+        for (const int column : shallowLava(map))
+          found.push_back(fmt::format("{}/{}: column {}", edition, file.stem().string(), column));
+      });
+    }
+  }
+  EXPECT_GT(count, 900U);
+  EXPECT_THAT(found, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace tib
