@@ -227,7 +227,11 @@ void touchesEnded(Level& level, const TouchSet& touches) {
 
 void takeUpHeldFingers(Level& level) {
   const bool open = controlsAreOpenToHeldFingers(level);
-  if (std::exchange(level.fingers.controlsWereOpen, open) || !open) return;
+  const bool wasOpen = std::exchange(level.fingers.controlsWereOpen, open);
+  // The bubble's landing stops his run as well.
+  const bool landed = std::exchange(level.fingers.wasInBubble, level.hero.bubbleForwardBoost) &&
+                      !level.hero.bubbleForwardBoost;
+  if ((wasOpen && !landed) || !open) return;
   // As with keys, only running is taken up: a jump, a pine cone or a pause needs a fresh touch, or a finger
   // that was put down on the last panel's button would jump the moment the level goes on.
   const Zones zones(level.layout);

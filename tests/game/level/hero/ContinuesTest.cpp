@@ -251,6 +251,22 @@ TEST_F(Continues, TheBubbleSetsHimDownAheadOrElseBehind) {
   }
 }
 
+TEST_F(Continues, AFingerHeldOnAnArrowInTheBubbleRunsWhenItSetsHimDown) {
+  startBeforePit("duskvale", ".    @", 12);
+  runIntoPit();
+  choose("pushPlayOnForward");
+  framesUntil([] { return hero().powers.immortal == 50; });
+  game().down(1, {150, 50});
+  framesUntil([] { return !hero().bubbleForwardBoost; });
+  frames(2);
+  EXPECT_GT(hero().right, 0);
+  const double start = heroOnMap().x;
+  for (int frame = 0; frame < 30 && !hero().isJumping; ++frame) frames(1);
+  EXPECT_FALSE(hero().isJumping) << "a jump needs a fresh touch";
+  EXPECT_GT(heroOnMap().x, start + 20);
+  game().up(1);
+}
+
 TEST_F(Continues, TheBubbleRisesWhileJumpIsHeldAndStaysOnTheScreen) {
   startBeforePit("duskvale");
   runIntoPit();
