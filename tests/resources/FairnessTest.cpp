@@ -620,6 +620,33 @@ TEST(FairnessRules, FindWhatTheScreenHidesBelowADropAndUnderItsControls) {
               testing::ElementsAre(testing::StartsWith("enemy (Info 139), walking into column 78, 4 rows")));
 }
 
+TEST(FairnessRules, SeeAPoolBelowADropByItsSurface) {
+  // A ledge that many rows over the ground, and beyond its edge a pool of lava on the ground, one row deep
+  // under its surface.
+  const auto withPool = [](int ledgeRow) {
+    SmallMap map;
+    for (int x = 20; x <= 24; ++x) map.set("Items", x, ledgeRow, gid::plainTop);
+    for (int x = 25; x <= 29; ++x) {
+      map.set("Waterbridge", x, SmallMap::rows - 5, bridge::lavaSurface);
+      map.set("Waterbridge", x, SmallMap::rows - 4, bridge::deadly);
+    }
+    return map;
+  };
+  std::vector<int> seen, hidden;
+  for (int row = 10; row >= 6; --row) {
+    (failingColumns(checkDrops, withPool(row).in("2")).empty() ? seen : hidden).push_back(row);
+  }
+  // The body, a row below the surface, is out of sight one row sooner than the surface: the pool is seen
+  // while its surface is.
+  ASSERT_FALSE(seen.empty());
+  ASSERT_FALSE(hidden.empty());
+  EXPECT_EQ(seen.back() - 1, hidden.front()) << "seen from rows over the ground, hidden from the higher ones";
+  SmallMap bodyOnly = withPool(seen.back());
+  for (int x = 25; x <= 29; ++x) bodyOnly.set("Waterbridge", x, SmallMap::rows - 5, 0);
+  EXPECT_THAT(failingColumns(checkDrops, bodyOnly.in("2")), testing::Not(testing::IsEmpty()))
+      << "a body with no surface over it is seen only where it lies";
+}
+
 TEST(FairnessRules, AWalkerPatrolsItsGroundBetweenItsWallsAndItsEnds) {
   SmallMap map;
   for (int x = 30; x <= 40; ++x) map.set("Items", x, 12, gid::plainTop);        // A shelf three rows up,

@@ -70,10 +70,7 @@ TEST(LavaRule, FindsASurfaceOnTheGroundAndNoPoolWithItsBody) {
 
 class Lava : public GameTest {};
 
-// Off until the shallow pools get their bodies: edition 2's fire-pits, ferry-under-the-spider and
-// gate-before-the-keep, edition 3's castle stretches and duskvale's keep gate still lay surfaces on the ground,
-// and in seven of those stretches a burning body would lie below a drop where the screen hides it.
-TEST_F(Lava, DISABLED_NoMapHasALavaSurfaceOnTheGroundWithoutItsBody) {
+TEST_F(Lava, NoMapHasALavaSurfaceOnTheGroundWithoutItsBody) {
   launchBlank();
   std::vector<std::string> found;
   size_t count = 0;

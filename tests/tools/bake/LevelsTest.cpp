@@ -44,6 +44,15 @@ rows = '''
 ######
 ######'''
 
+[lava-pools]
+features = ["lava"]
+rows = '''
+.
+##%%##%%##ww##
+######%%######
+##############
+##############'''
+
 [lift]
 rows = '''
 . M::
@@ -113,6 +122,29 @@ TEST_F(Levels, StretchesAreRaisedToMeetAndTheFinishStaysLow) {
   EXPECT_THAT((std::array{count(map, "Info", mark::pot), count(map, "Info", mark::pineCone),
                           count(map, "Info", mark::blueSnail), count(map, "Info", mark::fixedZone)}),
               ElementsAre(1, 1, 1, 1));
+}
+
+TEST_F(Levels, ALavaSurfaceDrawnOnTheGroundGetsItsBurningBodyUnderIt) {
+  const TileMap map = join(R"(name = "A"
+      pots = 0
+      features = ["lava"]
+      plan = ["start", "lava-pools", "finish"])")[0];
+  // Each column of the level from the left: the surface's row, and what lies in the two rows below it.
+  std::vector<std::string> pools;
+  for (int x = 0; x < map.columns(); ++x) {
+    for (int y = 0; y + 2 < map.rows(); ++y) {
+      const uint32_t surface = map.at("Waterbridge", x, y);
+      const bool isOpen = map.at("Items", x, y) == 0;
+      if (!isOpen || (surface != bridge::lavaSurface && surface != bridge::waterSurface)) continue;
+      const auto below = [&](int down) {
+        return map.at("Waterbridge", x, y + down) == bridge::deadly ? 'x' : map.at("Items", x, y + down) ? '#' : '.';
+      };
+      pools.push_back(fmt::format("{}{}{}", surface == bridge::lavaSurface ? '%' : 'w', below(1), below(2)));
+      break;
+    }
+  }
+  // The shallow pool deepens into the ground, the deep one keeps its floor, and deadly water is left as drawn.
+  EXPECT_THAT(pools, ElementsAre("%x#", "%x#", "%x#", "%x#", "w##", "w##"));
 }
 
 TEST_F(Levels, TheChoiceFollowsDifficultyAndWhatHasBeenIntroduced) {

@@ -140,13 +140,18 @@ int DropMap::lowestRowShown(int x, int row, bool overControls) const {
   return follows ? std::min(row + (overControls ? view.shownOverControls : view.shownBelow), floor) : floor;
 }
 
-std::vector<std::string> DropMap::dangersInColumn(int x, int from, int to) const {
+std::vector<std::string> DropMap::dangersInColumn(int x, int from, int to, bool poolsBySurface) const {
   std::vector<std::string> found;
   for (int y = std::max(from, 0); y < std::min(to, _rows); ++y) {
     if (const char* what = enemyOrHazard(_edition, at("Info", x, y)))
       found.push_back(fmt::format("{} (Info {})", what, at("Info", x, y)));
     if (isHazardTile(at("Items", x, y))) found.push_back(fmt::format("hazard (Items {})", at("Items", x, y)));
-    if (at("Waterbridge", x, y) == bridge::deadly) found.emplace_back("deadly liquid");
+    if (at("Waterbridge", x, y) == bridge::deadly) {
+      int top = y;
+      while (at("Waterbridge", x, top - 1) == bridge::deadly) --top;
+      const bool isUnderSurface = isOneOf(at("Waterbridge", x, top - 1), bridge::waterSurface, bridge::lavaSurface);
+      if (!poolsBySurface || !isUnderSurface || top - 1 >= from) found.emplace_back("deadly liquid");
+    }
   }
   return found;
 }
@@ -217,7 +222,7 @@ std::vector<HiddenDrop> hiddenDrops(const DropMap& level, Hiding hiding) {
           isGroundHidden = isGroundHidden || !isPit;
           if (isPit && !level.bridged(column, column) && lowerRim(column) - 1 > shown)
             hidden.push_back({column, "pit", column});
-          for (const std::string& what : level.dangersInColumn(column, shown + 1, landing + 1))
+          for (const std::string& what : level.dangersInColumn(column, shown + 1, landing + 1, true))
             hidden.push_back({column, what, column});
           for (int y = shown + 1; y <= landing; ++y) {
             const auto walking = walkers.find({column, y});

@@ -103,8 +103,9 @@ public:
   bool follows(int x) const;
   // Whether a cell stops the hero's jump: what carries him but a ledge, which he jumps through.
   bool stops(int x, int y) const;
-  // Each enemy, hazard and deadly liquid in rows [from, to) of a column, as "what (mark)".
-  std::vector<std::string> dangersInColumn(int x, int from, int to) const;
+  // Each enemy, hazard and deadly liquid in rows [from, to) of a column, as "what (mark)". By its surface, a
+  // pool is seen whole: then its body counts only where the surface over it lies in those rows too.
+  std::vector<std::string> dangersInColumn(int x, int from, int to, bool poolsBySurface = false) const;
   // Whether an "Info" mark makes an enemy that walks along its ground.
   bool isWalker(Gid info) const;
   // The cells over which a walker that stands in a cell patrols, as the game moves it: along its ground both

@@ -1,5 +1,7 @@
 #include "tools/bake/levels/Sketch.h"
 
+#include "game/level/state/Gids.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -89,6 +91,26 @@ Drawing liquidsOf(const Drawing& drawing) {
   return liquids;
 }
 
+// Lava burns only in its body, under the surface: a pool drawn one row deep over the ground would be a picture
+// that the hero wades through. Its surface keeps its row and the ground under it gives way to the body.
+void deepenLava(Drawing& liquids, Drawing& terrain, const Legend& legend) {
+  for (int x = 0; x < liquids.columns(); ++x) {
+    for (int y = 1; y < liquids.rows(); ++y) {
+      const CellContent* lava = liquids.at(x, y).content;
+      const bool isSurface = lava && !liquids.at(x, y + 1).content && !liquids.at(x, y - 1).content;
+      if (!isSurface || terrain.at(x, y).isTerrain()) continue;
+      const auto& tiles = legend.families.at(lava->family);
+      const auto surface = tiles.find("T");
+      if (surface == tiles.end() || surface->second != bridge::lavaSurface) continue;
+      if (!terrain.at(x, y - 1).isTerrain()) continue;
+      liquids.set(x, y - 1, liquids.at(x, y));
+      Cell opened = terrain.at(x, y - 1);
+      opened.content = nullptr;
+      terrain.set(x, y - 1, opened);
+    }
+  }
+}
+
 }  // namespace
 
 SourceError Cell::fault(const std::string& message) const {
@@ -133,13 +155,15 @@ int Drawing::groundHeight(int x) const {
 
 TileMap Drawing::tiled(const Legend& legend, int leastRows) const {
   TileMap map(columns(), std::max(leastRows, rows()));
-  const Drawing liquids = liquidsOf(*this);
+  Drawing liquids = liquidsOf(*this);
+  Drawing terrain = *this;
+  deepenLava(liquids, terrain, legend);
   Tiler(liquids, legend, map).layTiles(true);
-  Tiler(*this, legend, map).layTiles(false);
+  Tiler(terrain, legend, map).layTiles(false);
   for (int x = 0; x < columns(); ++x) {
     for (int y = 0; y < rows(); ++y) {
-      if (!at(x, y).content) continue;
-      for (const auto& [layer, gid] : at(x, y).content->gids) map.set(layer, x, map.rows() - 1 - y, gid);
+      if (!terrain.at(x, y).content) continue;
+      for (const auto& [layer, gid] : terrain.at(x, y).content->gids) map.set(layer, x, map.rows() - 1 - y, gid);
     }
   }
   return map;
