@@ -266,7 +266,9 @@ void stopMovement(Level& level) {
 }
 
 void releaseControls(Level& level) {
-  letGoOfRun(level.hero);
+  // A speed level starts the hero running; the start banner must not stop him before the swarm comes.
+  const bool keepsSpeedRun = level.run.SpeedLevel && level.gui().Intro();
+  if (!keepsSpeedRun) letGoOfRun(level.hero);
   level.hero.pressJump = level.hero.TouchJump = level.hero.TouchShoot = false;
   level.gui().jumpButton(false);
   level.gui().shootButton(false);

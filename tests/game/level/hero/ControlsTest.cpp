@@ -3,6 +3,8 @@
 #include "engine/world/sound/SimpleAudioEngine.h"
 #include "game/common/Sounds.h"
 #include "game/level/objects/gameTutorial.h"
+#include "game/level/state/Gids.h"
+#include "game/level/state/Kinds.h"
 #include "platform/services/sheets/Sheet.h"
 #include "tests/game/level/hero/HeroTest.h"
 
@@ -154,6 +156,24 @@ TEST_F(Controls, AFingerHeldThroughTheNameSignOrAPauseRunsWhenTheyEnd) {
   game().up(1);
   frames(1);
   EXPECT_LE(hero().right, 0);
+}
+
+TEST_F(Controls, ASpeedLevelRunsHimOutOfTheNameSignAheadOfTheSwarm) {
+  build(onFloor({"S    @"}, 300), {.cells = {{'S', {{{"Info", mark::speedLevel}}}}},
+                                  .keys = {{key::tapToContinueEnabled, false}, {key::highestLevel, 40}}});
+  framesUntil(
+      [] { return gameEngine::sharedInstance()->parent() == CCDirector::sharedDirector()->runningScene(); });
+  ASSERT_TRUE(level().run.SpeedLevel);
+  ASSERT_FALSE(ofType(level().objects.itemArray, kind::wasp).empty());
+  framesUntil([] { return !gui().Intro() && !gui().Pause(); });
+  const int hearts = gui().iHerz();
+  const double start = heroOnMap().x;
+  frames(2);
+  EXPECT_GT(hero().right, 0) << "nobody touched anything, and he runs";
+  frames(118);
+  EXPECT_GT(heroOnMap().x, start + 5 * tile);
+  EXPECT_EQ(gui().iHerz(), hearts) << "the swarm caught him before the controls answered";
+  EXPECT_FALSE(gui().bGameOver());
 }
 
 TEST_F(Controls, AFingerPutDownAsTheLevelFadesInRunsWhenItsControlsOpen) {
