@@ -25,8 +25,10 @@ std::vector<int> shallowLava(const bake::DropMap& map) {
   std::vector<int> columns;
   for (int x = 0; x < map.columns(); ++x) {
     for (int y = 0; y + 1 < map.rows(); ++y) {
-      const bool isOpenSurface = map.at("Waterbridge", x, y) == bridge::lavaSurface && map.at("Items", x, y) == 0;
-      if (isOpenSurface && map.at("Items", x, y + 1) != 0 && map.at("Waterbridge", x, y + 1) != bridge::deadly) {
+      const bool isOpenSurface =
+          map.at("Waterbridge", x, y) == bridge::lavaSurface && map.at("Items", x, y) == 0;
+      if (isOpenSurface && map.at("Items", x, y + 1) != 0 &&
+          map.at("Waterbridge", x, y + 1) != bridge::deadly) {
         columns.push_back(x);
         break;
       }
@@ -37,13 +39,14 @@ std::vector<int> shallowLava(const bake::DropMap& map) {
 
 /// A map drawn in rows of text: '#' ground, '%' a lava surface, 'x' its body, '>' a lava surface in a bank.
 bake::DropMap drawn(const std::vector<std::string>& rows) {
-  return bake::DropMap({2, false}, static_cast<int>(rows.front().size()), static_cast<int>(rows.size()),
-                       [rows](const char* layer, int x, int y) -> Gid {
-                         const char cell = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
-                         if (std::string_view(layer) == "Items") return cell == '#' || cell == '>' ? gid::plainTop : 0;
-                         if (std::string_view(layer) != "Waterbridge") return 0;
-                         return cell == '%' || cell == '>' ? bridge::lavaSurface : cell == 'x' ? bridge::deadly : 0;
-                       });
+  return bake::DropMap(
+      {2, false}, static_cast<int>(rows.front().size()), static_cast<int>(rows.size()),
+      [rows](const char* layer, int x, int y) -> Gid {
+        const char cell = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
+        if (std::string_view(layer) == "Items") return cell == '#' || cell == '>' ? gid::plainTop : 0;
+        if (std::string_view(layer) != "Waterbridge") return 0;
+        return cell == '%' || cell == '>' ? bridge::lavaSurface : cell == 'x' ? bridge::deadly : 0;
+      });
 }
 
 TEST(LavaRule, FindsASurfaceOnTheGroundAndNoPoolWithItsBody) {
@@ -81,15 +84,15 @@ TEST_F(Lava, NoMapHasALavaSurfaceOnTheGroundWithoutItsBody) {
         const CCTMXMapInfo* info = CCTMXMapInfo::formatWithXML(xml, file.parent_path().string());
         ASSERT_TRUE(info) << file;
         ++count;
-        const bake::DropMap map(editionNamed(edition), static_cast<int>(info->mapSize.width),
-                                static_cast<int>(info->mapSize.height),
-                                [&](const char* name, int x, int y) -> Gid {
-                                  for (const Ref<CCTMXLayerInfo>& layer : info->layers) {
-                                    if (layer->name == name)
-                                      return layer->tiles[static_cast<size_t>(y * info->mapSize.width + x)] & kCCTMXGIDMask;
-                                  }
-                                  return 0;
-                                });
+        const bake::DropMap map(
+            editionNamed(edition), static_cast<int>(info->mapSize.width),
+            static_cast<int>(info->mapSize.height), [&](const char* name, int x, int y) -> Gid {
+              for (const Ref<CCTMXLayerInfo>& layer : info->layers) {
+                if (layer->name == name)
+                  return layer->tiles[static_cast<size_t>(y * info->mapSize.width + x)] & kCCTMXGIDMask;
+              }
+              return 0;
+            });
         for (const int column : shallowLava(map))
           found.push_back(fmt::format("{}/{}: column {}", edition, file.stem().string(), column));
       });

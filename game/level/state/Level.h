@@ -78,9 +78,9 @@ struct Hints {
 };
 
 /// The fingers on the level's own zones. The controls ignore them while the level is paused or a hint holds
-/// it, and take up those on the arrows when they open again, when a rewind ends and when the bubble sets the hero
-/// down; with them, those that came down where the level could not hear them (the fade into it, a panel that has
-/// gone since).
+/// it, and take up those on the arrows when they open again, when a rewind ends and when the bubble sets the
+/// hero down; with them, those that came down where the level could not hear them (the fade into it, a panel
+/// that has gone since).
 struct HeldFingers {
   TouchSet down;
   bool controlsWereOpen = false;  ///< At the last frame.

@@ -137,13 +137,16 @@ TEST_F(Levels, ALavaSurfaceDrawnOnTheGroundGetsItsBurningBodyUnderIt) {
       const bool isOpen = map.at("Items", x, y) == 0;
       if (!isOpen || (surface != bridge::lavaSurface && surface != bridge::waterSurface)) continue;
       const auto below = [&](int down) {
-        return map.at("Waterbridge", x, y + down) == bridge::deadly ? 'x' : map.at("Items", x, y + down) ? '#' : '.';
+        return map.at("Waterbridge", x, y + down) == bridge::deadly ? 'x'
+               : map.at("Items", x, y + down)                       ? '#'
+                                                                    : '.';
       };
       pools.push_back(fmt::format("{}{}{}", surface == bridge::lavaSurface ? '%' : 'w', below(1), below(2)));
       break;
     }
   }
-  // The shallow pool deepens into the ground, the deep one keeps its floor, and deadly water is left as drawn.
+  // The shallow pool deepens into the ground, the deep one keeps its floor, and deadly water is left as
+  // drawn.
   EXPECT_THAT(pools, ElementsAre("%x#", "%x#", "%x#", "%x#", "w##", "w##"));
 }
 

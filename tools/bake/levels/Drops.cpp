@@ -149,7 +149,8 @@ std::vector<std::string> DropMap::dangersInColumn(int x, int from, int to, bool 
     if (at("Waterbridge", x, y) == bridge::deadly) {
       int top = y;
       while (at("Waterbridge", x, top - 1) == bridge::deadly) --top;
-      const bool isUnderSurface = isOneOf(at("Waterbridge", x, top - 1), bridge::waterSurface, bridge::lavaSurface);
+      const bool isUnderSurface =
+          isOneOf(at("Waterbridge", x, top - 1), bridge::waterSurface, bridge::lavaSurface);
       if (!poolsBySurface || !isUnderSurface || top - 1 >= from) found.emplace_back("deadly liquid");
     }
   }

@@ -1,10 +1,10 @@
 #include "tools/bake/levels/Sketch.h"
 
-#include "game/level/state/Gids.h"
-
 #include <fmt/core.h>
 
 #include <algorithm>
+
+#include "game/level/state/Gids.h"
 
 namespace tib::bake {
 namespace {
@@ -91,8 +91,9 @@ Drawing liquidsOf(const Drawing& drawing) {
   return liquids;
 }
 
-// Lava burns only in its body, under the surface: a pool drawn one row deep over the ground would be a picture
-// that the hero wades through. Its surface keeps its row and the ground under it gives way to the body.
+// Lava burns only in its body, under the surface: a pool drawn one row deep over the ground would be a
+// picture that the hero wades through. Its surface keeps its row and the ground under it gives way to the
+// body.
 void deepenLava(Drawing& liquids, Drawing& terrain, const Legend& legend) {
   for (int x = 0; x < liquids.columns(); ++x) {
     for (int y = 1; y < liquids.rows(); ++y) {
@@ -163,7 +164,8 @@ TileMap Drawing::tiled(const Legend& legend, int leastRows) const {
   for (int x = 0; x < columns(); ++x) {
     for (int y = 0; y < rows(); ++y) {
       if (!terrain.at(x, y).content) continue;
-      for (const auto& [layer, gid] : terrain.at(x, y).content->gids) map.set(layer, x, map.rows() - 1 - y, gid);
+      for (const auto& [layer, gid] : terrain.at(x, y).content->gids)
+        map.set(layer, x, map.rows() - 1 - y, gid);
     }
   }
   return map;

@@ -160,7 +160,7 @@ TEST_F(Controls, AFingerHeldThroughTheNameSignOrAPauseRunsWhenTheyEnd) {
 
 TEST_F(Controls, ASpeedLevelRunsHimOutOfTheNameSignAheadOfTheSwarm) {
   build(onFloor({"S    @"}, 300), {.cells = {{'S', {{{"Info", mark::speedLevel}}}}},
-                                  .keys = {{key::tapToContinueEnabled, false}, {key::highestLevel, 40}}});
+                                   .keys = {{key::tapToContinueEnabled, false}, {key::highestLevel, 40}}});
   framesUntil(
       [] { return gameEngine::sharedInstance()->parent() == CCDirector::sharedDirector()->runningScene(); });
   ASSERT_TRUE(level().run.SpeedLevel);
