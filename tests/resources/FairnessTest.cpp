@@ -132,11 +132,6 @@ public:
   }
 };
 
-Edition editionNamed(std::string_view name) {
-  if (name == "duskvale") return {3, true};
-  return {name[0] - '0', false};
-}
-
 using Fail = std::function<void(int column, std::string what)>;
 using Rule = void (*)(const Level&, const Fail&);
 

@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "engine/world/tilemap/CCTMXMapInfo.h"
-#include "engine/world/tilemap/TileGID.h"
 #include "game/level/state/Gids.h"
 #include "tests/resources/LevelMaps.h"
 #include "tests/support/GameTest.h"
@@ -14,11 +13,6 @@ namespace tib {
 namespace {
 
 namespace fs = std::filesystem;
-
-Edition editionNamed(std::string_view name) {
-  if (name == "duskvale") return {3, true};
-  return {name[0] - '0', false};
-}
 
 /// The columns in which a lava surface lies open over something solid, with no body between.
 std::vector<int> shallowLava(const bake::DropMap& map) {
@@ -84,15 +78,7 @@ TEST_F(Lava, NoMapHasALavaSurfaceOnTheGroundWithoutItsBody) {
         const CCTMXMapInfo* info = CCTMXMapInfo::formatWithXML(xml, file.parent_path().string());
         ASSERT_TRUE(info) << file;
         ++count;
-        const bake::DropMap map(
-            editionNamed(edition), static_cast<int>(info->mapSize.width),
-            static_cast<int>(info->mapSize.height), [&](const char* name, int x, int y) -> Gid {
-              for (const Ref<CCTMXLayerInfo>& layer : info->layers) {
-                if (layer->name == name)
-                  return layer->tiles[static_cast<size_t>(y * info->mapSize.width + x)] & kCCTMXGIDMask;
-              }
-              return 0;
-            });
+        const bake::DropMap map = dropMapOf(*info, edition);
         for (const int column : shallowLava(map))
           found.push_back(fmt::format("{}/{}: column {}", edition, file.stem().string(), column));
       });

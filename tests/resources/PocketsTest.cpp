@@ -16,11 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Edition editionNamed(std::string_view name) {
-  if (name == "duskvale") return {3, true};
-  return {name[0] - '0', false};
-}
-
 struct Pocket {
   int first = 0;
   int last = 0;
@@ -149,15 +144,7 @@ TEST_F(Pockets, NoMapHasAPocketEnteredOnlyUpThroughALedge) {
         const CCTMXMapInfo* info = CCTMXMapInfo::formatWithXML(xml, file.parent_path().string());
         ASSERT_TRUE(info) << file;
         ++count;
-        const bake::DropMap map(editionNamed(edition), static_cast<int>(info->mapSize.width),
-                                static_cast<int>(info->mapSize.height),
-                                [&](const char* name, int x, int y) -> Gid {
-                                  for (const Ref<CCTMXLayerInfo>& layer : info->layers) {
-                                    if (layer->name == name)
-                                      return layer->tiles[static_cast<size_t>(y * info->mapSize.width + x)];
-                                  }
-                                  return 0;
-                                });
+        const bake::DropMap map = dropMapOf(*info, edition);
         for (const Pocket& pocket : pocketsOf(map)) {
           found.push_back(fmt::format("{}/{}: columns {} to {}, rows {} to {}", edition, file.stem().string(),
                                       pocket.first, pocket.last, pocket.top, pocket.bottom));
