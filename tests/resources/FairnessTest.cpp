@@ -210,22 +210,14 @@ protected:
   void holdEveryMapTo(Rule rule) {
     launchBlank();
     std::vector<Failure> failures;
-    size_t count = 0;
-    for (const std::string_view edition : everyEdition) {
-      for (const fs::path& file : levelMaps(edition)) {
-        act([&] {
-          const std::string xml = contentsOf(file);
-          const CCTMXMapInfo* map = CCTMXMapInfo::formatWithXML(xml, file.parent_path().string());
-          ASSERT_TRUE(map) << file;
-          ++count;
-          const std::string name = fmt::format("{}/{}", edition, file.stem().string());
-          rule(Level(*map, editionNamed(edition)), [&](int column, const std::string& what) {
-            failures.push_back({name, column, fmt::format("{} in {}", what, stretchAt(xml, column))});
+    readEveryMap(
+        [this](const auto& body) { act(body); },
+        [&](const ShippedMap& shipped) {
+          rule(Level(shipped.info, editionNamed(shipped.edition)), [&](int column, const std::string& what) {
+            failures.push_back(
+                {shipped.name(), column, fmt::format("{} in {}", what, stretchAt(shipped.xml, column))});
           });
         });
-      }
-    }
-    EXPECT_GT(count, 900U);
     EXPECT_THAT(failures, testing::IsEmpty()) << tableOf(failures);
   }
 };

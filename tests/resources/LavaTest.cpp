@@ -70,21 +70,11 @@ class Lava : public GameTest {};
 TEST_F(Lava, NoMapHasALavaSurfaceOnTheGroundWithoutItsBody) {
   launchBlank();
   std::vector<std::string> found;
-  size_t count = 0;
-  for (const std::string_view edition : everyEdition) {
-    for (const fs::path& file : levelMaps(edition)) {
-      act([&] {
-        const std::string xml = contentsOf(file);
-        const CCTMXMapInfo* info = CCTMXMapInfo::formatWithXML(xml, file.parent_path().string());
-        ASSERT_TRUE(info) << file;
-        ++count;
-        const bake::DropMap map = dropMapOf(*info, edition);
-        for (const int column : shallowLava(map))
-          found.push_back(fmt::format("{}/{}: column {}", edition, file.stem().string(), column));
-      });
-    }
-  }
-  EXPECT_GT(count, 900U);
+  readEveryMap([this](const auto& body) { act(body); },
+               [&](const ShippedMap& shipped) {
+                 for (const int column : shallowLava(dropMapOf(shipped.info, shipped.edition)))
+                   found.push_back(fmt::format("{}: column {}", shipped.name(), column));
+               });
   EXPECT_THAT(found, testing::IsEmpty());
 }
 

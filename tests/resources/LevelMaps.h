@@ -3,9 +3,11 @@
 // The baked level maps, as the resource tests read them.
 
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -55,6 +57,36 @@ inline bake::DropMap dropMapOf(const CCTMXMapInfo& info, std::string_view editio
                          }
                          return 0;
                        });
+}
+
+/// One shipped map, as `readEveryMap` hands it on.
+struct ShippedMap {
+  std::string_view edition;
+  const std::filesystem::path& file;
+  const std::string& xml;
+  const CCTMXMapInfo& info;
+
+  /// "edition/name", as the rules' reports print it.
+  std::string name() const { return fmt::format("{}/{}", edition, file.stem().string()); }
+};
+
+/// Reads every level map of every edition, each within `act` (the game's thread, where its map reader runs),
+/// hands it to `visit`, and checks that the maps were there to read.
+inline void readEveryMap(const std::function<void(const std::function<void()>&)>& act,
+                         const std::function<void(const ShippedMap&)>& visit) {
+  size_t count = 0;
+  for (const std::string_view edition : {"1", "2", "3", "duskvale"}) {
+    for (const std::filesystem::path& file : levelMaps(edition)) {
+      act([&] {
+        const std::string xml = contentsOf(file);
+        const CCTMXMapInfo* info = CCTMXMapInfo::formatWithXML(xml, file.parent_path().string());
+        ASSERT_TRUE(info) << file;
+        ++count;
+        visit({edition, file, xml, *info});
+      });
+    }
+  }
+  EXPECT_GT(count, 900U);
 }
 
 }  // namespace tib

@@ -136,23 +136,13 @@ class Pockets : public GameTest {};
 TEST_F(Pockets, NoMapHasAPocketEnteredOnlyUpThroughALedge) {
   launchBlank();
   std::vector<std::string> found;
-  size_t count = 0;
-  for (const std::string_view edition : everyEdition) {
-    for (const fs::path& file : levelMaps(edition)) {
-      act([&] {
-        const std::string xml = contentsOf(file);
-        const CCTMXMapInfo* info = CCTMXMapInfo::formatWithXML(xml, file.parent_path().string());
-        ASSERT_TRUE(info) << file;
-        ++count;
-        const bake::DropMap map = dropMapOf(*info, edition);
-        for (const Pocket& pocket : pocketsOf(map)) {
-          found.push_back(fmt::format("{}/{}: columns {} to {}, rows {} to {}", edition, file.stem().string(),
-                                      pocket.first, pocket.last, pocket.top, pocket.bottom));
-        }
-      });
-    }
-  }
-  EXPECT_GT(count, 900U);
+  readEveryMap([this](const auto& body) { act(body); },
+               [&](const ShippedMap& shipped) {
+                 for (const Pocket& pocket : pocketsOf(dropMapOf(shipped.info, shipped.edition))) {
+                   found.push_back(fmt::format("{}: columns {} to {}, rows {} to {}", shipped.name(),
+                                               pocket.first, pocket.last, pocket.top, pocket.bottom));
+                 }
+               });
   EXPECT_THAT(found, testing::IsEmpty());
 }
 

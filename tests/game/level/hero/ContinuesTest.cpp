@@ -46,6 +46,15 @@ protected:
     EXPECT_GT(hero().left, 4);
     release(Control::left);
   }
+
+  /// A finger held on the right arrow since before he was set down runs him; a jump needs a fresh touch.
+  void expectTheHeldArrowRunsHimWithoutAJump() {
+    EXPECT_GT(hero().right, 0);
+    const double start = heroOnMap().x;
+    for (int frame = 0; frame < 30 && !hero().isJumping; ++frame) frames(1);
+    EXPECT_FALSE(hero().isJumping) << "a jump needs a fresh touch";
+    EXPECT_GT(heroOnMap().x, start + 20);
+  }
 };
 
 TEST_F(Continues, ARewindEndsOnSafeGroundAndClearsTheEnemiesNearIt) {
@@ -120,11 +129,7 @@ TEST_F(Continues, AFingerOnTheArrowsThroughTheOfferOrTheRewindRunsWhenTheRewindE
       game().down(2, {400, 150});
       framesUntil([] { return !level().rewind.timeBackEnabled; });
       frames(2);
-      EXPECT_GT(hero().right, 0);
-      const double start = heroOnMap().x;
-      for (int frame = 0; frame < 30 && !hero().isJumping; ++frame) frames(1);
-      EXPECT_FALSE(hero().isJumping) << "a jump needs a fresh touch";
-      EXPECT_GT(heroOnMap().x, start + 20);
+      expectTheHeldArrowRunsHimWithoutAJump();
       game().up(1);
       game().up(2);
     }
@@ -259,11 +264,7 @@ TEST_F(Continues, AFingerHeldOnAnArrowInTheBubbleRunsWhenItSetsHimDown) {
   game().down(1, {150, 50});
   framesUntil([] { return !hero().bubbleForwardBoost; });
   frames(2);
-  EXPECT_GT(hero().right, 0);
-  const double start = heroOnMap().x;
-  for (int frame = 0; frame < 30 && !hero().isJumping; ++frame) frames(1);
-  EXPECT_FALSE(hero().isJumping) << "a jump needs a fresh touch";
-  EXPECT_GT(heroOnMap().x, start + 20);
+  expectTheHeldArrowRunsHimWithoutAJump();
   game().up(1);
 }
 
