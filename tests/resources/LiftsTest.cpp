@@ -88,7 +88,7 @@ TEST(LiftsRule, FindsALiftThatWaitsAndStopsAtItsEnd) {
   };
   const Case cases[] = {
       {{"..........", "N::::::7..", ".........."}, 1},  // across, and stays
-      {{"......8...", ".....:....", "N::::....."}, 1},   // up a hill, and falls
+      {{"......8...", ".....:....", "N::::....."}, 1},  // up a hill, and falls
       {{"..........", "N::::::::.", ".........."}, 0},  // to and fro
       {{"..........", "M::::::7..", ".........."}, 0},  // goes by itself: nothing to wait for
       {{"N::::.....", "......::7.", ".........."}, 0},  // another path: its end is not this lift's
