@@ -561,6 +561,58 @@ TEST_F(Levels, PartsShareThePotsAndOnlyTheFirstHasTheOpening) {
               ElementsAre(2, 1, 1));
 }
 
+TEST_F(Levels, NoTwoLevelsOfAWorldNorTheSameLevelOfTwoEditionsBeginAlike) {
+  // A beginning of level ground, four columns wide.
+  const auto beginning = [](const char* name) {
+    return fmt::format("[{}]\npool = \"beginning\"\nrows = {}\n. @\n####\n####\n####{}\n", name, "'''",
+                       "'''");
+  };
+  std::string starts;
+  for (const char* name : {"start-a", "start-b", "start-c", "start-d"}) starts += beginning(name);
+  write("levels/stretches/more.toml", starts);
+  write("levels/campaigns/one.toml", R"(edition = "2"
+      pots = 0
+      plan = ["beginning", "finish"]
+      level = [{ name = "Level1" }, { name = "Level2" }, { name = "Level3", plan = ["start-c", "finish"] }])");
+  write("levels/campaigns/two.toml", R"(edition = "3"
+      pots = 0
+      plan = ["beginning", "finish"]
+      level = [{ name = "Level1" }, { name = "Level2" }])");
+  Plan plan{options.sources, {}, {}};
+  const Legend legend = Legend::read(options.sources / "levels/legend.toml");
+  const auto beginnings = [&](const std::vector<std::string>& campaigns) {
+    const Library library = readLibrary(plan, legend);
+    Openings openings;
+    std::map<std::string, std::string> began;
+    for (const std::string& campaign : campaigns) {
+      Chooser chooser(library, &openings);
+      const auto recipes = readRecipes(options.sources / "levels/campaigns" / (campaign + ".toml"));
+      chooser.reserveOpenings(recipes);
+      for (const LevelRecipe& recipe : recipes)
+        began[recipe.edition + "/" + recipe.name] = chooser.choose(recipe).front().stretch->name;
+    }
+    return began;
+  };
+  // The first world's levels from the pool leave out the third's named beginning and each other's; the same
+  // level of the next edition begins otherwise.
+  std::map<std::string, std::string> began = beginnings({"one", "two"});
+  EXPECT_EQ(began["2/Level3"], "start-c");
+  EXPECT_THAT((std::set{began["2/Level1"], began["2/Level2"], began["2/Level3"]}), testing::SizeIs(3));
+  EXPECT_NE(began["3/Level1"], began["2/Level1"]);
+  EXPECT_NE(began["3/Level2"], began["2/Level2"]);
+  EXPECT_NE(began["3/Level1"], began["3/Level2"]);
+
+  // A pool with nothing new left gives what it would have given.
+  write("levels/stretches/more.toml", beginning("start-a"));
+  write("levels/campaigns/one.toml", R"(edition = "2"
+      pots = 0
+      plan = ["beginning", "finish"]
+      level = [{ name = "Level1" }, { name = "Level2" }])");
+  began = beginnings({"one"});
+  EXPECT_EQ(began["2/Level1"], "start-a");
+  EXPECT_EQ(began["2/Level2"], "start-a");
+}
+
 TEST_F(Levels, ASetPieceOfAPoolOfItsOwnIsDressedAsTheLandWhenItSaysSo) {
   const std::string ground(48, '#');
   const std::string field = "rows = '''\n.\n" + ground + "\n" + ground + "\n" + ground + "'''\n";

@@ -1,6 +1,9 @@
 #include "tools/bake/levels/Choice.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <utility>
 
@@ -47,7 +50,46 @@ void keepPots(const LevelRecipe& recipe, std::vector<Piece>& pieces) {
   }
 }
 
+// A level's places among the campaign's beginnings: its world's and its number's, each for its part. Maps of
+// the worlds are "Level" and their number, with a letter for a later part; the others (bonus levels, daily
+// parts, duskvale's other routes, the tutorial) are in no world.
+std::vector<std::string> openingKeys(const LevelRecipe& recipe) {
+  constexpr int levels = 96;
+  const std::string& name = recipe.name;
+  if (!name.starts_with("Level")) return {};
+  size_t end = 5;
+  while (end < name.size() && std::isdigit(static_cast<unsigned char>(name[end])) != 0) ++end;
+  const std::string part = name.substr(end);
+  const bool isPart =
+      part.empty() || (part.size() == 1 && std::isalpha(static_cast<unsigned char>(part[0])) != 0);
+  if (end == 5 || !isPart) return {};
+  const int number = std::stoi(name.substr(5, end - 5));
+  if (number > levels) return {};
+  const int worldSize = recipe.edition == "3" ? 20 : recipe.edition == "duskvale" ? 10 : 8;
+  return {fmt::format("world {} {} {}", recipe.edition, (number - 1) / worldSize, part),
+          fmt::format("level {} {}", number, part)};
+}
+
 }  // namespace
+
+void Openings::take(const LevelRecipe& recipe, const Stretch& stretch) {
+  for (const std::string& key : openingKeys(recipe)) _taken[key].insert(&stretch);
+}
+
+bool Openings::isTaken(const LevelRecipe& recipe, const Stretch& stretch) const {
+  return std::ranges::any_of(openingKeys(recipe), [&](const std::string& key) {
+    const auto taken = _taken.find(key);
+    return taken != _taken.end() && taken->second.contains(&stretch);
+  });
+}
+
+void Chooser::reserveOpenings(const std::vector<LevelRecipe>& recipes) {
+  if (!_openings) return;
+  for (const LevelRecipe& recipe : recipes) {
+    const auto named = recipe.plan.empty() ? _library.end() : _library.find(recipe.plan.front());
+    if (named != _library.end()) _openings->take(recipe, named->second);
+  }
+}
 
 const Stretch* Chooser::use(const Stretch& stretch) {
   Use& use = _uses[&stretch];
@@ -77,6 +119,7 @@ const Stretch* Chooser::best(const LevelRecipe& recipe, const Wish& wish) {
     if (stretch.pool != wish.pool || columnsOf(stretch) > wish.mostColumns || !suits(stretch, recipe))
       continue;
     if (_uses[&stretch].lastLevel == _level) continue;
+    if (wish.isOpening && _openings->isTaken(recipe, stretch)) continue;
     if (const double cost = costOf(stretch, recipe, wish); cost < leastCost) {
       best = &stretch;
       leastCost = cost;
@@ -88,6 +131,23 @@ const Stretch* Chooser::best(const LevelRecipe& recipe, const Wish& wish) {
 const Stretch* Chooser::pick(const LevelRecipe& recipe, const Wish& wish) {
   const Stretch* stretch = best(recipe, wish);
   return stretch ? use(*stretch) : nullptr;
+}
+
+// The best beginning that is new to the level's world and number, and no wider than the best of all, so that
+// the plan's other entries have room beside it; a pool that has none gives the best of all.
+const Stretch* Chooser::open(const LevelRecipe& recipe, const std::string& pool, int widest) {
+  const Stretch* any = best(recipe, {pool, widest, recipe.difficulty, true});
+  if (!any) return nullptr;
+  const Wish wish{.pool = pool,
+                  .mostColumns = columnsOf(*any),
+                  .difficulty = recipe.difficulty,
+                  .isThemed = true,
+                  .isOpening = true};
+  const Stretch* stretch = best(recipe, wish);
+  if (!stretch) stretch = any;
+  _openings->take(recipe, *stretch);
+  _openingColumns = columnsOf(*stretch);
+  return use(*stretch);
 }
 
 // The fillings share the columns evenly, and what one leaves over goes to the next.
@@ -157,6 +217,25 @@ void Chooser::addSpares(const LevelRecipe& recipe, std::vector<std::vector<Piece
 }
 
 std::vector<Piece> Chooser::choose(const LevelRecipe& recipe) {
+  if (!_openings) return chooseWithin(recipe, INT32_MAX);
+  // A beginning from a pool that leaves the plan's fillings no room gives way to a narrower one.
+  const auto uses = _uses;
+  const Openings openings = *_openings;
+  for (int widest = INT32_MAX;;) {
+    try {
+      _openingColumns = 0;
+      return chooseWithin(recipe, widest);
+    } catch (const SourceError&) {
+      if (_openingColumns == 0) throw;
+      widest = _openingColumns - 1;
+      _uses = uses;
+      *_openings = openings;
+      --_level;
+    }
+  }
+}
+
+std::vector<Piece> Chooser::chooseWithin(const LevelRecipe& recipe, int widestOpening) {
   ++_level;
   std::vector<std::vector<Piece>> slots(recipe.plan.size());
   int freeColumns = recipe.columns;
@@ -170,8 +249,9 @@ std::vector<Piece> Chooser::choose(const LevelRecipe& recipe) {
       continue;
     }
     const auto named = _library.find(entry);
-    const Stretch* stretch = named != _library.end()
-                                 ? use(named->second)
+    const Stretch* stretch = named != _library.end() ? use(named->second)
+                             : slot == 0 && _openings
+                                 ? open(recipe, entry, widestOpening)
                                  : pick(recipe, {entry, INT32_MAX, recipe.difficulty, true});
     if (!stretch) throw recipe.fault("no stretch fits '" + entry + "'");
     slots[slot].push_back({stretch});

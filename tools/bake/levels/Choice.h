@@ -15,10 +15,26 @@ struct Piece {
   bool isSpare = false;
 };
 
+// The stretch that each level of a campaign begins with, where its plan leaves that to a pool: none that
+// began another level of the same world, or the same level of another edition, if the pool has another as
+// wide. Levels are counted by their maps' numbers, and a duskvale level's later parts by part.
+class Openings {
+public:
+  void take(const LevelRecipe& recipe, const Stretch& stretch);
+  bool isTaken(const LevelRecipe& recipe, const Stretch& stretch) const;
+
+private:
+  std::map<std::string, std::set<const Stretch*>> _taken;
+};
+
 // Remembers what the earlier levels were given, so that the library is used evenly and neighbours differ.
 class Chooser {
 public:
-  explicit Chooser(const Library& library) : _library(library) {}
+  explicit Chooser(const Library& library, Openings* openings = nullptr)
+      : _library(library), _openings(openings) {}
+
+  // Counts the beginnings that the recipes name, so that no pool gives another level the same.
+  void reserveOpenings(const std::vector<LevelRecipe>& recipes);
 
   // Throws a SourceError.
   std::vector<Piece> choose(const LevelRecipe& recipe);
@@ -34,6 +50,7 @@ private:
     double difficulty = 0;
     bool isThemed = false;
     const Stretch* previous = nullptr;
+    bool isOpening = false;
   };
 
   // The stretch that suits the wish best, if any, which `pick` counts as used.
@@ -43,8 +60,13 @@ private:
   void fill(const LevelRecipe& recipe, std::vector<std::vector<Piece>>& slots, int columns);
   void addSpares(const LevelRecipe& recipe, std::vector<std::vector<Piece>>& slots);
   const Stretch* use(const Stretch& stretch);
+  const Stretch* open(const LevelRecipe& recipe, const std::string& pool, int widest);
+  std::vector<Piece> chooseWithin(const LevelRecipe& recipe, int widestOpening);
 
   const Library& _library;
+  Openings* _openings = nullptr;
+  // Of the beginning that the level's plan was last given from a pool, if any.
+  int _openingColumns = 0;
   std::map<const Stretch*, Use> _uses;
   int _level = 0;
 };

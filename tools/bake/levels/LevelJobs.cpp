@@ -47,10 +47,15 @@ std::vector<std::string> bakeLevel(const Sources& sources, const LevelRecipe& re
 void planLevels(Plan& plan) {
   if (!std::filesystem::exists(plan.sources / "levels")) return;
   const auto sources = std::make_shared<const Sources>(plan);
+  // The campaigns' beginnings, in the files' order: a level's is new to its world and to the same level of
+  // the editions before it.
+  Openings openings;
   for (const auto& file : filesBelow(plan.sources / "levels/campaigns", ".toml")) {
     try {
-      Chooser chooser(sources->library);
-      for (const LevelRecipe& recipe : readRecipes(file)) {
+      Chooser chooser(sources->library, &openings);
+      const std::vector<LevelRecipe> recipes = readRecipes(file);
+      chooser.reserveOpenings(recipes);
+      for (const LevelRecipe& recipe : recipes) {
         const std::string stem = editionFolder(recipe.edition) + "/" + recipe.name;
         plan.jobs.push_back(
             {{stem + ".tmx", stem + "-hd.tmx"},
