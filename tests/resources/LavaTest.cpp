@@ -69,13 +69,12 @@ class Lava : public GameTest {};
 
 TEST_F(Lava, NoMapHasALavaSurfaceOnTheGroundWithoutItsBody) {
   launchBlank();
-  std::vector<std::string> found;
-  readEveryMap([this](const auto& body) { act(body); },
-               [&](const ShippedMap& shipped) {
-                 for (const int column : shallowLava(dropMapOf(shipped.info, shipped.edition)))
-                   found.push_back(fmt::format("{}: column {}", shipped.name(), column));
-               });
-  EXPECT_THAT(found, testing::IsEmpty());
+  const auto faults = [](const ShippedMap&, const bake::DropMap& map) {
+    std::vector<std::string> found;
+    for (const int column : shallowLava(map)) found.push_back(fmt::format("column {}", column));
+    return found;
+  };
+  EXPECT_THAT(faultsOnEveryMap([this](const auto& body) { act(body); }, faults), testing::IsEmpty());
 }
 
 }  // namespace

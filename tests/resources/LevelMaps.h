@@ -89,4 +89,17 @@ inline void readEveryMap(const std::function<void(const std::function<void()>&)>
   EXPECT_GT(count, 900U);
 }
 
+/// What a map rule finds on every shipped map, each fault after its map's name: `faultsOf` says what it finds
+/// on one map, read into the drop measure.
+inline std::vector<std::string> faultsOnEveryMap(
+    const std::function<void(const std::function<void()>&)>& act,
+    const std::function<std::vector<std::string>(const ShippedMap&, const bake::DropMap&)>& faultsOf) {
+  std::vector<std::string> found;
+  readEveryMap(act, [&](const ShippedMap& shipped) {
+    for (const std::string& fault : faultsOf(shipped, dropMapOf(shipped.info, shipped.edition)))
+      found.push_back(fmt::format("{}: {}", shipped.name(), fault));
+  });
+  return found;
+}
+
 }  // namespace tib

@@ -102,14 +102,14 @@ class Lifts : public GameTest {};
 
 TEST_F(Lifts, OutsideDuskvaleNoLiftThatWaitsStopsForGood) {
   launchBlank();
-  std::vector<std::string> found;
-  readEveryMap([this](const auto& body) { act(body); },
-               [&](const ShippedMap& shipped) {
-                 if (shipped.edition == "duskvale") return;
-                 for (const Cell& lift : strandingLifts(dropMapOf(shipped.info, shipped.edition)))
-                   found.push_back(fmt::format("{}: column {}, row {}", shipped.name(), lift.x, lift.y));
-               });
-  EXPECT_THAT(found, testing::IsEmpty());
+  const auto faults = [](const ShippedMap& shipped, const bake::DropMap& map) {
+    std::vector<std::string> found;
+    if (shipped.edition == "duskvale") return found;
+    for (const Cell& lift : strandingLifts(map))
+      found.push_back(fmt::format("column {}, row {}", lift.x, lift.y));
+    return found;
+  };
+  EXPECT_THAT(faultsOnEveryMap([this](const auto& body) { act(body); }, faults), testing::IsEmpty());
 }
 
 }  // namespace

@@ -135,15 +135,15 @@ class Pockets : public GameTest {};
 
 TEST_F(Pockets, NoMapHasAPocketEnteredOnlyUpThroughALedge) {
   launchBlank();
-  std::vector<std::string> found;
-  readEveryMap([this](const auto& body) { act(body); },
-               [&](const ShippedMap& shipped) {
-                 for (const Pocket& pocket : pocketsOf(dropMapOf(shipped.info, shipped.edition))) {
-                   found.push_back(fmt::format("{}: columns {} to {}, rows {} to {}", shipped.name(),
-                                               pocket.first, pocket.last, pocket.top, pocket.bottom));
-                 }
-               });
-  EXPECT_THAT(found, testing::IsEmpty());
+  const auto faults = [](const ShippedMap&, const bake::DropMap& map) {
+    std::vector<std::string> found;
+    for (const Pocket& pocket : pocketsOf(map)) {
+      found.push_back(fmt::format("columns {} to {}, rows {} to {}", pocket.first, pocket.last, pocket.top,
+                                  pocket.bottom));
+    }
+    return found;
+  };
+  EXPECT_THAT(faultsOnEveryMap([this](const auto& body) { act(body); }, faults), testing::IsEmpty());
 }
 
 }  // namespace
