@@ -135,8 +135,8 @@ const Stretch* Chooser::pick(const LevelRecipe& recipe, const Wish& wish) {
 
 // The best beginning that is new to the level's world and number, and no wider than the best of all, so that
 // the plan's other entries have room beside it; a pool that has none gives the best of all.
-const Stretch* Chooser::open(const LevelRecipe& recipe, const std::string& pool, int widest) {
-  const Stretch* any = best(recipe, {pool, widest, recipe.difficulty, true});
+const Stretch* Chooser::open(const LevelRecipe& recipe, const std::string& pool) {
+  const Stretch* any = best(recipe, {pool, INT32_MAX, recipe.difficulty, true});
   if (!any) return nullptr;
   const Wish wish{.pool = pool,
                   .mostColumns = columnsOf(*any),
@@ -146,7 +146,6 @@ const Stretch* Chooser::open(const LevelRecipe& recipe, const std::string& pool,
   const Stretch* stretch = best(recipe, wish);
   if (!stretch) stretch = any;
   _openings->take(recipe, *stretch);
-  _openingColumns = columnsOf(*stretch);
   return use(*stretch);
 }
 
@@ -217,25 +216,6 @@ void Chooser::addSpares(const LevelRecipe& recipe, std::vector<std::vector<Piece
 }
 
 std::vector<Piece> Chooser::choose(const LevelRecipe& recipe) {
-  if (!_openings) return chooseWithin(recipe, INT32_MAX);
-  // A beginning from a pool that leaves the plan's fillings no room gives way to a narrower one.
-  const auto uses = _uses;
-  const Openings openings = *_openings;
-  for (int widest = INT32_MAX;;) {
-    try {
-      _openingColumns = 0;
-      return chooseWithin(recipe, widest);
-    } catch (const SourceError&) {
-      if (_openingColumns == 0) throw;
-      widest = _openingColumns - 1;
-      _uses = uses;
-      *_openings = openings;
-      --_level;
-    }
-  }
-}
-
-std::vector<Piece> Chooser::chooseWithin(const LevelRecipe& recipe, int widestOpening) {
   ++_level;
   std::vector<std::vector<Piece>> slots(recipe.plan.size());
   int freeColumns = recipe.columns;
@@ -251,7 +231,7 @@ std::vector<Piece> Chooser::chooseWithin(const LevelRecipe& recipe, int widestOp
     const auto named = _library.find(entry);
     const Stretch* stretch = named != _library.end() ? use(named->second)
                              : slot == 0 && _openings
-                                 ? open(recipe, entry, widestOpening)
+                                 ? open(recipe, entry)
                                  : pick(recipe, {entry, INT32_MAX, recipe.difficulty, true});
     if (!stretch) throw recipe.fault("no stretch fits '" + entry + "'");
     slots[slot].push_back({stretch});

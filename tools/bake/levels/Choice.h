@@ -60,13 +60,10 @@ private:
   void fill(const LevelRecipe& recipe, std::vector<std::vector<Piece>>& slots, int columns);
   void addSpares(const LevelRecipe& recipe, std::vector<std::vector<Piece>>& slots);
   const Stretch* use(const Stretch& stretch);
-  const Stretch* open(const LevelRecipe& recipe, const std::string& pool, int widest);
-  std::vector<Piece> chooseWithin(const LevelRecipe& recipe, int widestOpening);
+  const Stretch* open(const LevelRecipe& recipe, const std::string& pool);
 
   const Library& _library;
   Openings* _openings = nullptr;
-  // Of the beginning that the level's plan was last given from a pool, if any.
-  int _openingColumns = 0;
   std::map<const Stretch*, Use> _uses;
   int _level = 0;
 };
