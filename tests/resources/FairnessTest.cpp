@@ -1,9 +1,12 @@
 // Holds every shipped level map to the rules of a fair level: nothing that hurts where the hero starts or
 // comes back, and no jump over something deadly whose far side the player cannot see or reach.
 
+#include <fmt/ranges.h>
+
 #include <filesystem>
 #include <regex>
 #include <set>
+#include <span>
 
 #include "engine/world/tilemap/CCTMXMapInfo.h"
 #include "engine/world/tilemap/TileGID.h"
@@ -14,6 +17,7 @@
 #include "game/level/state/Kinds.h"
 #include "game/level/state/SlopeTiles.h"
 #include "game/level/state/Terrain.h"
+#include "platform/host/Device.h"
 #include "tests/resources/LevelMaps.h"
 #include "tests/support/LevelTest.h"
 #include "tools/bake/levels/Drops.h"
@@ -367,10 +371,14 @@ protected:
   static double feetRow() { return level().terrain.rows - heroOnMap().y / level().ts(); }
   static double beyondTheEdge() { return heroOnMap().x / level().ts() - (ledgeEnd + 1); }
 
-  void start(std::string_view edition, bool follows) {
-    use(edition, "phone");
+  /// Where he starts on the ledge, the screen's left edge still at the map's.
+  static constexpr int besideTheMapsEdge = 5;
+
+  void start(std::string_view edition, bool follows, std::string_view device = "phone",
+             int column = besideTheMapsEdge) {
+    use(edition, device);
     Rows rows(drop + 1, ".");
-    rows[0] = ".    @";
+    rows[0] = "." + std::string(column - 1, ' ') + "@";
     rows[1] = std::string(ledgeEnd + 1, 'X');
     // The zone's mark where the joining puts it.
     const auto zone = [=](bake::TileMap& map) {
@@ -392,11 +400,9 @@ TEST_F(Dropping, TheScreenShowsAFewRowsBelowAnEdgeAndTheGroundBelowADropOnlyAsHe
       start(name, follows);
       const int row = static_cast<int>(std::round(feetRow())) - 1;
       const int rows = level().terrain.rows;
-      const double controls = bandsOf(gui().state()).controlsTop;
       const bake::DropView view = dropViewOf(edition);
       if (follows) {
         EXPECT_EQ(lowestRowShown(), row + view.shownBelow);
-        EXPECT_EQ(lowestRowShown(controls), row + view.shownOverControls);
       }
 
       hold(Control::right);
@@ -411,7 +417,6 @@ TEST_F(Dropping, TheScreenShowsAFewRowsBelowAnEdgeAndTheGroundBelowADropOnlyAsHe
       }
       frames(600);
       EXPECT_EQ(lowestRowShown(), rows - view.floorRows(follows)) << follows;
-      EXPECT_EQ(lowestRowShown(controls), rows - view.floorRowsOverControls(follows)) << follows;
     }
   }
 }
@@ -446,6 +451,88 @@ TEST_F(Dropping, AHeldJumpAtARunFromTheEdgeCarriesHimFurthestAndFurtherForEachRo
       EXPECT_EQ(rows, drop);  // Every row down to the floor.
       release(Control::right);
       release(Control::jump);
+    }
+  }
+}
+
+/// Where the controls lie over the columns ahead of the hero, on every device, as he stands where the camera
+/// keeps him, facing right or left: on the ledge, with the camera following him, or on the floor below it.
+class Covering : public Dropping {
+protected:
+  /// The lowest row that the controls leave in sight in each column, from 1 to `ahead` columns ahead of his,
+  /// as rows below his own on the ledge or as rows above the map's bottom on the floor.
+  static std::vector<int> leftInSight(int way, bool isOnFloor, int ahead) {
+    const CCNode& body = *hero().Player;
+    const double middle = body.parent()->convertToWorldSpace(body.position()).x;
+    const double tile = level().ts();
+    const Gui& state = gui().state();
+    std::vector<std::pair<Point, Point>> boxes;  // From the left and the bottom, in columns from his middle.
+    for (const CCNode* node : std::initializer_list<const CCNode*>{
+             state.controls.left, state.controls.right, state.controls.jump, state.boosts.ButtonBoostQuick,
+             state.display.progressBack, state.display.progressHide}) {
+      const Rect box = node->boundingBox();
+      const Point a = node->parent()->convertToWorldSpace(box.origin);
+      const Point b =
+          node->parent()->convertToWorldSpace(box.origin + Point(box.size.width, box.size.height));
+      boxes.emplace_back(Point((std::min(a.x, b.x) - middle) / tile, std::min(a.y, b.y)),
+                         Point((std::max(a.x, b.x) - middle) / tile, std::max(a.y, b.y)));
+    }
+    const int row = static_cast<int>(std::round(feetRow())) - 1;
+    std::vector<int> rows;
+    for (int column = 1; column <= ahead; ++column) {
+      // A column is under a control where half of it is, wherever he stands in his own and the camera's
+      // dead zone leaves him: a column to either side.
+      double top = 0;
+      for (const auto& [low, high] : boxes) {
+        const double middleAhead = way * column;
+        const double over = std::min(high.x + 1, middleAhead + 0.5) - std::max(low.x - 1, middleAhead - 0.5);
+        if (over >= 0.5) top = std::max(top, high.y);
+      }
+      rows.push_back(isOnFloor ? level().terrain.rows - lowestRowShown(top) : lowestRowShown(top) - row);
+    }
+    return rows;
+  }
+};
+
+TEST_F(Covering, TheControlsLeaveMoreInSightOverTheBarJustAheadOfHimThanOverTheButtons) {
+  constexpr int ahead = 13;  // Beyond the furthest that a drop comes down.
+  for (const std::string_view name : everyEdition) {
+    SCOPED_TRACE(name);
+    const bake::DropView view = dropViewOf(editionNamed(name));
+    for (const auto& [follows, isOnFloor] :
+         {std::pair(true, false), std::pair(true, true), std::pair(false, true)}) {
+      for (const int way : {1, -1}) {
+        SCOPED_TRACE(fmt::format("follows {}, on the floor {}, way {}", follows, isOnFloor, way));
+        // The least in sight over each column on any device.
+        std::vector<int> least(ahead, isOnFloor ? 0 : 100);
+        for (const Device& device : Device::all()) {
+          // Far enough from the map's left edge for the camera to keep him at his place on the screen.
+          start(name, follows, device.name, 20);
+          if (isOnFloor) {
+            hold(Control::right);
+            framesUntil([&] { return beyondTheEdge() > 3 && hero().isOnGround(); });
+            release(Control::right);
+            frames(200);
+          }
+          holdFor(way > 0 ? Control::right : Control::left, isOnFloor ? 60 : 8);
+          frames(400);
+          const std::vector<int> rows = leftInSight(way, isOnFloor, ahead);
+          for (size_t column = 0; column < rows.size(); ++column)
+            least[column] =
+                isOnFloor ? std::max(least[column], rows[column]) : std::min(least[column], rows[column]);
+        }
+        const int bar = way > 0 ? bake::barAhead : bake::barAheadFacingLeft;
+        const auto over = [&](const bake::ControlsCover& cover) {
+          return isOnFloor ? cover.floorRows(follows) : cover.shown;
+        };
+        const auto leastOf = [&](int first, int last) {
+          const auto span = std::span(least).subspan(first - 1, last - first + 1);
+          return isOnFloor ? std::ranges::max(span) : std::ranges::min(span);
+        };
+        EXPECT_EQ(leastOf(1, bar), over(view.overBar)) << fmt::format("{}", fmt::join(least, " "));
+        EXPECT_EQ(leastOf(bar + 1, ahead), over(view.overButtons))
+            << fmt::format("{}", fmt::join(least, " "));
+      }
     }
   }
 }
@@ -568,10 +655,10 @@ TEST(FairnessRules, FindWhatTheScreenHidesBelowADropAndUnderItsControls) {
     // Eight rows over the ground: a walker at either side of it, a pit in reach and a walker beyond it.
     ledge(20, 24, 7);
     map.standing(16, mark::beetle).standing(27, mark::beetle).pit(30, 31).standing(38, mark::redSnail);
-    // Three rows over the ground: the screen shows what stands below, but in edition 1 only under its
-    // controls.
+    // Three rows over the ground: the screen shows what stands below, but in edition 1 only over the
+    // progress bar just ahead of the edge, and not under the buttons further on.
     plateau(48, 54, 12);
-    map.standing(56, mark::beetle);
+    map.standing(56, mark::beetle).standing(61, mark::beetle);
     // A block, which is not there to be stood on.
     map.set("Items", 66, 7, gid::itemBlock).standing(67, mark::blueSnail);
     // Four rows over the ground, with a walker out of reach who walks into where the hero comes down.
@@ -588,10 +675,10 @@ TEST(FairnessRules, FindWhatTheScreenHidesBelowADropAndUnderItsControls) {
   // A camera that does not follow him up shows the ground.
   EXPECT_THAT(failingColumns(checkDrops, withLedges(mark::fixedZone).in("1")), testing::IsEmpty());
 
-  // Under the interface edition 1's controls hide the walker below the lower ledge, and a walker that stands
-  // in sight patrols into what they hide.
+  // Under the interface edition 1's buttons hide the walker further from the lower ledge, and a walker that
+  // stands in sight patrols into what they hide, beyond the bar.
   EXPECT_THAT(failingColumns(checkDropsUnderInterface, withLedges(mark::followingZone).in("1")),
-              testing::ElementsAre(16, 27, 30, 56, 86));
+              testing::ElementsAre(16, 27, 30, 61, 86));
   EXPECT_THAT(failingColumns(checkDropsUnderInterface, withLedges(0).in("2")),
               testing::ElementsAre(16, 27, 30, 86));
   EXPECT_THAT(failingColumns(checkDropsUnderInterface, withLedges(mark::followingZone).in("duskvale")),
@@ -604,7 +691,7 @@ TEST(FairnessRules, FindWhatTheScreenHidesBelowADropAndUnderItsControls) {
     if (column == 86) walking.push_back(what);
   });
   EXPECT_THAT(walking,
-              testing::ElementsAre(testing::StartsWith("enemy (Info 139), walking into column 78, 4 rows")));
+              testing::ElementsAre(testing::StartsWith("enemy (Info 139), walking into column 81, 4 rows")));
 }
 
 TEST(FairnessRules, SeeAPoolBelowADropByItsSurface) {

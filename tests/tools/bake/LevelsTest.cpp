@@ -112,13 +112,16 @@ TEST_F(Levels, StretchesAreRaisedToMeetAndTheFinishStaysLow) {
     while (map.at("Items", x, 17 - height) && map.at("Items", x, 17 - height) != gid::finish) ++height;
     return height;
   };
-  EXPECT_THAT((std::array{heightAt(3), heightAt(10), heightAt(11), heightAt(13), heightAt(17)}),
+  // The plateau's first column is repeated until its snail, in its fifth, lies beyond the first screen.
+  const int widened = 17;
+  EXPECT_THAT((std::array{heightAt(3), heightAt(10 + widened), heightAt(11 + widened), heightAt(13 + widened),
+                          heightAt(17 + widened)}),
               ElementsAre(3, 4, 4, 0, 3));
-  EXPECT_EQ(map.at("Items", 7, 14), 2u) << "a top left corner";
+  EXPECT_EQ(map.at("Items", 7 + widened, 14), 2u) << "a top left corner";
   // The pond reaches down to the map's bottom, behind its banks, and behind the coin in it.
-  EXPECT_EQ(map.at("Waterbridge", 12, 14), bridge::waterSurface);
-  EXPECT_EQ(map.at("Waterbridge", 14, 15), bridge::deadly);
-  EXPECT_EQ(map.at("Waterbridge", 13, 17), bridge::deadly);
+  EXPECT_EQ(map.at("Waterbridge", 12 + widened, 14), bridge::waterSurface);
+  EXPECT_EQ(map.at("Waterbridge", 14 + widened, 15), bridge::deadly);
+  EXPECT_EQ(map.at("Waterbridge", 13 + widened, 17), bridge::deadly);
   EXPECT_THAT((std::array{count(map, "Info", mark::pot), count(map, "Info", mark::pineCone),
                           count(map, "Info", mark::blueSnail), count(map, "Info", mark::fixedZone)}),
               ElementsAre(1, 1, 1, 1));

@@ -133,11 +133,18 @@ bool DropMap::stops(int x, int y) const {
   return item < _solid.size() && _solid[item];
 }
 
-int DropMap::lowestRowShown(int x, int row, bool overControls) const {
+int DropMap::lowestRowShown(int x, int row) const {
   const bool follows = this->follows(x);
   const DropView view = dropViewOf(_edition);
-  const int floor = _rows - (overControls ? view.floorRowsOverControls(follows) : view.floorRows(follows));
-  return follows ? std::min(row + (overControls ? view.shownOverControls : view.shownBelow), floor) : floor;
+  const int floor = _rows - view.floorRows(follows);
+  return follows ? std::min(row + view.shownBelow, floor) : floor;
+}
+
+int DropMap::lowestRowShown(int x, int row, int ahead, int way) const {
+  const bool follows = this->follows(x);
+  const ControlsCover controls = dropViewOf(_edition).controlsOver(ahead, way);
+  const int floor = _rows - controls.floorRows(follows);
+  return std::min(follows ? std::min(row + controls.shown, floor) : floor, lowestRowShown(x, row));
 }
 
 std::vector<std::string> DropMap::dangersInColumn(int x, int from, int to, bool poolsBySurface) const {
@@ -203,7 +210,6 @@ std::vector<HiddenDrop> hiddenDrops(const DropMap& level, Hiding hiding) {
     for (int surface = 1; surface < level.rows(); ++surface) {
       const int row = surface - 1;
       if (level.landingBelow(x, row) != surface || level.isBlock(x, surface)) continue;
-      const int shown = level.lowestRowShown(x, row, hiding.controls);
       for (const int way : {-1, 1}) {
         const int next = x + way;
         if (next < 0 || next >= level.columns() || level.landingBelow(next, row) <= surface + highestStepDown)
@@ -212,27 +218,30 @@ std::vector<HiddenDrop> hiddenDrops(const DropMap& level, Hiding hiding) {
           int column;
           std::string what;
           int reached;
+          int shown;
         };
         std::vector<Hidden> hidden;
         bool isGroundHidden = false;
         for (int column = next; column >= 0 && column < level.columns(); column += way) {
           const int landing = level.landingBelow(column, row);
           if (landing <= surface || std::abs(column - x) > view.reach(landing - surface)) break;
+          const int shown = hiding.controls ? level.lowestRowShown(x, row, std::abs(column - x), way)
+                                            : level.lowestRowShown(x, row);
           if (landing - 1 <= shown) continue;  // What stands there is in sight.
           const bool isPit = landing == level.rows();
           isGroundHidden = isGroundHidden || !isPit;
           if (isPit && !level.bridged(column, column) && lowerRim(column) - 1 > shown)
-            hidden.push_back({column, "pit", column});
+            hidden.push_back({column, "pit", column, shown});
           for (const std::string& what : level.dangersInColumn(column, shown + 1, landing + 1, true))
-            hidden.push_back({column, what, column});
+            hidden.push_back({column, what, column, shown});
           for (int y = shown + 1; y <= landing; ++y) {
             const auto walking = walkers.find({column, y});
             if (walking == walkers.end()) continue;
-            for (const auto& [from, what] : walking->second) hidden.push_back({from, what, column});
+            for (const auto& [from, what] : walking->second) hidden.push_back({from, what, column, shown});
           }
         }
         if (!isGroundHidden) continue;  // Nothing but a gap, which the gaps' rule looks at.
-        for (const auto& [column, what, reached] : hidden) {
+        for (const auto& [column, what, reached, shown] : hidden) {
           found.try_emplace({column, what},
                             HiddenDrop{column, what, x, surface, level.landingBelow(reached, row) - surface,
                                        shown - row, reached});

@@ -28,12 +28,27 @@ namespace tib::bake {
 // `highestJump` rows.
 //
 // The level's interface lies over both edges of that screen, a row counting as hidden when half of it is.
-// The controls at the bottom (the run arrows, jump, the quick boost button and the progress bar between
-// them) leave `shownOverControls` rows under his own in sight where the camera follows him, and at the
-// camera's floor the lowest row that they leave in sight is `floorRowsOverControls` above the map's bottom.
-// The shoot button stands higher, at the right edge, beyond where a drop comes down. The top row's middle
-// (the clock and the pot slots) hides the `hiddenAtTop` highest rows that a screen holding still shows; the
-// lives at its left and the counters at its right reach lower, over the corners.
+// At the bottom the run arrows, jump and the quick boost button reach higher than the progress bar between
+// them, which lies over the columns just ahead of the hero: `barAhead` of them as he faces right, standing
+// where the camera keeps him, and `barAheadFacingLeft` as he faces left, on every device. Over each, a
+// `ControlsCover` tells what they leave in sight. The shoot button stands higher, at the right edge, beyond
+// where a drop comes down. The top row's middle (the clock and the pot slots) hides the `hiddenAtTop`
+// highest rows that a screen holding still shows; the lives at its left and the counters at its right reach
+// lower, over the corners.
+inline constexpr int barAhead = 6;
+inline constexpr int barAheadFacingLeft = 3;
+
+// What the controls leave in sight over a column: the rows under his own where the camera follows him, and
+// at the camera's floor the height of the lowest row in sight above the map's bottom, where the camera holds
+// still and where it follows him.
+struct ControlsCover {
+  int shown;
+  int floorRowsFixed;
+  int floorRowsFollowing;
+
+  int floorRows(bool follows) const { return follows ? floorRowsFollowing : floorRowsFixed; }
+};
+
 struct DropView {
   int shownBelow;
   double leapAtLevel;
@@ -42,24 +57,23 @@ struct DropView {
   int floorRowsFollowing;
   int rowsShownFixed;
   double highestJump;
-  int shownOverControls;
-  int floorRowsOverControlsFixed;
-  int floorRowsOverControlsFollowing;
+  ControlsCover overBar;
+  ControlsCover overButtons;
   int hiddenAtTop;
 
   // How many columns beyond an edge the hero may come down in, onto ground that many rows lower.
   int reach(int rows) const { return static_cast<int>(std::ceil(leapAtLevel + leapPerRow * rows + 1.5)) - 1; }
   int floorRows(bool follows) const { return follows ? floorRowsFollowing : floorRowsFixed; }
-  int floorRowsOverControls(bool follows) const {
-    return follows ? floorRowsOverControlsFollowing : floorRowsOverControlsFixed;
+  // Over the column `ahead` columns from his own the way he faces, right if `way` is 1 and left if -1.
+  ControlsCover controlsOver(int ahead, int way) const {
+    return ahead >= 1 && ahead <= (way > 0 ? barAhead : barAheadFacingLeft) ? overBar : overButtons;
   }
 };
 
 inline DropView dropViewOf(const Edition& edition) {
-  if (edition.dusk()) return {6, 10.9, 0.47, 1, 2, 12, 5.51, 3, 3, 4, 2};
-  if (edition.is(1)) return {5, 8.3, 0.38, 2, 2, 12, 6.73, 2, 4, 4, 1};
-  return edition.is(2) ? DropView{5, 8.3, 0.38, 1, 1, 12, 6.73, 3, 3, 4, 2}
-                       : DropView{5, 8.3, 0.38, 1, 1, 12, 6.73, 3, 3, 3, 2};
+  if (edition.dusk()) return {6, 10.9, 0.47, 1, 2, 12, 5.51, {4, 3, 4}, {3, 4, 4}, 2};
+  if (edition.is(1)) return {5, 8.3, 0.38, 2, 2, 12, 6.73, {3, 3, 4}, {2, 4, 5}, 1};
+  return {5, 8.3, 0.38, 1, 1, 12, 6.73, {4, 3, 3}, {3, 4, 4}, 2};
 }
 
 // The drops that the rule looks at: those from an edge at least this much higher than the column beside it,
@@ -96,9 +110,10 @@ public:
   bool isBlock(int x, int y) const;
   // Whether something over the columns or just before them carries the hero across: then it is not one jump.
   bool bridged(int first, int last) const;
-  // The lowest row that the screen shows while the hero stands in `row` of column `x`; over its controls
-  // if asked.
-  int lowestRowShown(int x, int row, bool overControls = false) const;
+  // The lowest row that the screen shows while the hero stands in `row` of column `x`; if asked, over its
+  // controls in the column `ahead` columns from his own the way he faces (`way`, 1 to the right).
+  int lowestRowShown(int x, int row) const;
+  int lowestRowShown(int x, int row, int ahead, int way) const;
   // Whether the camera follows the hero up and down in column `x`.
   bool follows(int x) const;
   // Whether a cell stops the hero's jump: what carries him but a ledge, which he jumps through.

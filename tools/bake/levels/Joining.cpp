@@ -23,7 +23,7 @@ bool fits(const LevelRecipe& recipe, const std::vector<Piece>& pieces, const Leg
 }
 
 // How often the level is joined again, each time without what the last join hid below a drop.
-constexpr int mostJoins = 20;
+constexpr int mostJoins = 40;
 
 }  // namespace
 

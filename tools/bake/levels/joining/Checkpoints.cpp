@@ -27,16 +27,18 @@ CheckpointScreen checkpointScreen(const LevelRecipe& recipe) {
   return recipe.edition == "duskvale" ? CheckpointScreen{10, 8} : CheckpointScreen{7, 11};
 }
 
-// The column of a drawing's checkpoint mark, if it has one.
-std::optional<int> checkpointIn(const Drawing& drawing) {
+// The column of a drawing's mark of that kind, if it has one.
+std::optional<int> markIn(const Drawing& drawing, uint32_t kind) {
   for (int x = 0; x < drawing.columns(); ++x) {
     for (int y = 0; y < drawing.rows(); ++y) {
       const CellContent* content = drawing.at(x, y).content;
-      if (content && content->gids.contains("Info") && content->gids.at("Info") == mark::checkpoint) return x;
+      if (content && content->gids.contains("Info") && content->gids.at("Info") == kind) return x;
     }
   }
   return std::nullopt;
 }
+
+std::optional<int> checkpointIn(const Drawing& drawing) { return markIn(drawing, mark::checkpoint); }
 
 // Lengthens a sketch's first column, its ground and any roof over it, by that many columns.
 void widenAtLeft(Sketch& sketch, const Legend& legend, int columns) {
@@ -57,8 +59,8 @@ int Joiner::groundForCheckpoints(const Drawing& drawing, int left) const {
       if (isDangerous(_level, x)) columns = std::max(columns, x - first + 1);
     }
   }
-  if (_checkpoint) {
-    const int last = *_checkpoint + screen.ahead;
+  for (const int last :
+       {_checkpoint ? *_checkpoint + screen.ahead : -1, _start ? *_start + firstScreenAhead : -1}) {
     for (int x = 0; left + x <= last && x < drawing.columns(); ++x) {
       if (isDangerous(drawing, x)) columns = std::max(columns, last - (left + x) + 1);
     }

@@ -81,16 +81,36 @@ bool Joiner::findMends(Mends& mends, int ledgesToMatch) const {
         for (const auto& walked : walk->second) isNew = barred.insert(walked).second || isNew;
       }
     }
-    if (isWalker || isUnderInterface) continue;
+    // Under the controls a way of ledges is not laid where a fall from its end meets what kills outright.
+    if (isWalker || (isUnderInterface && drop.what.starts_with("enemy"))) continue;
     if (const auto way = _ledges.find({drop.edge, footing}); way != _ledges.end()) {
-      isNew = mends.ways[way->second.first].insert(way->second.second).second || isNew;
+      const auto& [stretch, end] = way->second;
+      if (isUnderInterface && mends.waysKept.contains({stretch, end})) continue;
+      const bool isBarred = mends.ways[stretch].insert(end).second;
+      if (isBarred && isUnderInterface) mends.waysUnderControls.insert({stretch, end});
+      isNew = isBarred || isNew;
       continue;
     }
+    if (isUnderInterface) continue;
     const Laid* edge = laidAt(drop.edge);
     const Laid* below = laidAt(drop.reached);
     if (!edge || !below || !edge->hasClimbed || edge->lift <= below->lift ||
-        drop.depth - (edge->lift - below->lift) > drop.shown)
+        drop.depth - (edge->lift - below->lift) > drop.shown) {
+      // Nothing mends what the screen hides here: the ways barred for the controls around it come back.
+      for (auto barred = mends.waysUnderControls.begin(); barred != mends.waysUnderControls.end();) {
+        const auto& [stretch, end] = *barred;
+        if ((!edge || stretch != edge->name) && (!below || stretch != below->name)) {
+          ++barred;
+          continue;
+        }
+        mends.ways[stretch].erase(end);
+        if (mends.ways[stretch].empty()) mends.ways.erase(stretch);
+        mends.waysKept.insert(*barred);
+        barred = mends.waysUnderControls.erase(barred);
+        isNew = true;
+      }
       continue;
+    }
     const int lift = edge->lift - (drop.depth - drop.shown);
     const auto [highest, isFirst] = mends.lifts.try_emplace(edge->name, lift);
     if (isFirst || lift < highest->second) {

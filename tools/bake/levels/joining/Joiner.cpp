@@ -86,6 +86,7 @@ void Joiner::append(const Stretch& stretch, Sketch& sketch, Drawing drawing) {
     drawing = Drawing(sketch, stretch.legend);
   }
   if (const std::optional<int> mark = checkpointIn(drawing)) _checkpoint = left + *mark;
+  if (const std::optional<int> mark = markIn(drawing, mark::start); mark && !_start) _start = left + *mark;
   // A camera that follows the hero up starts to do so at the foot of the climb to the stretch, not at its
   // top, where a leap or a bounce off the last step would already carry him past the screen's top.
   if (_zones.empty() || _zones.back().second != follows)

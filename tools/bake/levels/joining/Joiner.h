@@ -38,6 +38,11 @@ struct CheckpointScreen {
 
 CheckpointScreen checkpointScreen(const LevelRecipe& recipe);
 
+// The level opens on the widest screen with its left edge three columns left of the start mark: nothing that
+// hurts may lie up to this many columns right of the mark, and the joining lengthens the ground after the
+// start to keep the next stretch's out, as at a checkpoint.
+inline constexpr int firstScreenAhead = 22;
+
 // How far a walker whom a drop hides may move along his ground.
 inline constexpr int farthestMove = 16;
 
@@ -50,6 +55,7 @@ std::vector<Edition> editionsOf(const LevelRecipe& recipe);
 bool isOfTheLand(const Stretch& stretch);
 // The column of a drawing's checkpoint mark, if it has one.
 std::optional<int> checkpointIn(const Drawing& drawing);
+std::optional<int> markIn(const Drawing& drawing, uint32_t kind);
 // Lengthens a sketch's first column, its ground and any roof over it, by that many columns.
 void widenAtLeft(Sketch& sketch, const Legend& legend, int columns);
 
@@ -59,6 +65,10 @@ void widenAtLeft(Sketch& sketch, const Legend& legend, int columns);
 // neighbour.
 struct Mends {
   std::map<std::string, std::set<std::pair<int, int>>> ways;
+  // Of those, the ends barred because the phone's controls hide what lies below them; and those given back
+  // for good, because without them the screen itself hid something below a drop that no mend reaches.
+  std::set<std::pair<std::string, std::pair<int, int>>> waysUnderControls;
+  std::set<std::pair<std::string, std::pair<int, int>>> waysKept;
   std::set<std::pair<int, int>> cast;
   // Where a walker of the cast would patrol into, or stand in, what the phone's controls hide: it moves
   // from there if it finds room, and stays if not.
@@ -176,7 +186,8 @@ private:
   int _roomUnderRoof = 0;
   // The top of the last stretch's last column, of which the roof over the steps is made.
   Drawing::Cell _roof;
-  // The column of the last checkpoint mark laid, if any.
+  // The column of the start mark and of the last checkpoint mark laid, if any.
+  std::optional<int> _start;
   std::optional<int> _checkpoint;
   // From which column on the camera does or does not follow the hero upwards.
   std::vector<std::pair<int, bool>> _zones;
