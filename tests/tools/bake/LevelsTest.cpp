@@ -565,55 +565,78 @@ TEST_F(Levels, PartsShareThePotsAndOnlyTheFirstHasTheOpening) {
 }
 
 TEST_F(Levels, NoTwoLevelsOfAWorldNorTheSameLevelOfTwoEditionsBeginAlike) {
-  // A beginning of level ground, four columns wide.
-  const auto beginning = [](const char* name) {
-    return fmt::format("[{}]\npool = \"beginning\"\nrows = {}\n. @\n####\n####\n####{}\n", name, "'''",
-                       "'''");
+  // Beginnings of level ground, four columns wide. The recipes that favour "start-e" would otherwise give it to
+  // every level but the one after it.
+  const auto writeBeginnings = [&](std::initializer_list<const char*> names) {
+    std::string starts;
+    for (const std::string name : names) {
+      starts += fmt::format("[{}]\npool = \"beginning\"\n{}rows = {}\n. @\n####\n####\n####{}\n", name,
+                            name == "start-e" ? "features = [\"favoured\"]\n" : "", "'''", "'''");
+    }
+    write("levels/stretches/more.toml", starts);
   };
-  std::string starts;
-  for (const char* name : {"start-a", "start-b", "start-c", "start-d"}) starts += beginning(name);
-  write("levels/stretches/more.toml", starts);
-  write("levels/campaigns/one.toml", R"(edition = "2"
-      pots = 0
-      plan = ["beginning", "finish"]
-      level = [{ name = "Level1" }, { name = "Level2" }, { name = "Level3", plan = ["start-c", "finish"] }])");
-  write("levels/campaigns/two.toml", R"(edition = "3"
-      pots = 0
-      plan = ["beginning", "finish"]
-      level = [{ name = "Level1" }, { name = "Level2" }])");
-  Plan plan{options.sources, {}, {}};
-  const Legend legend = Legend::read(options.sources / "levels/legend.toml");
-  const auto beginnings = [&](const std::vector<std::string>& campaigns) {
-    const Library library = readLibrary(plan, legend);
-    Openings openings;
+  const auto writeCampaign = [&](const std::string& file, const std::string& head, const std::string& levels) {
+    write("levels/campaigns/" + file + ".toml",
+          head + "\npots = 0\nplan = [\"beginning\", \"finish\"]\nlevel = [" + levels + "]");
+  };
+  // Each map's first stretch, by its file, as the bake writes it into the map.
+  const auto beginnings = [&] {
+    Plan plan{options.sources, {}, {}};
+    planLevels(plan);
+    EXPECT_THAT(plan.errors, testing::IsEmpty());
     std::map<std::string, std::string> began;
-    for (const std::string& campaign : campaigns) {
-      Chooser chooser(library, &openings);
-      const auto recipes = readRecipes(options.sources / "levels/campaigns" / (campaign + ".toml"));
-      chooser.reserveOpenings(recipes);
-      for (const LevelRecipe& recipe : recipes)
-        began[recipe.edition + "/" + recipe.name] = chooser.choose(recipe).front().stretch->name;
+    for (const Job& job : plan.jobs) {
+      const std::string tmx = job.run().front();
+      const size_t at = tmx.find("<!-- 0: ");
+      const size_t end = tmx.find(';', at);
+      if (at != std::string::npos && end != std::string::npos)
+        began[job.outputs.front()] = tmx.substr(at + 8, end - at - 8);
     }
     return began;
   };
-  // The first world's levels from the pool leave out the third's named beginning and each other's; the same
-  // level of the next edition begins otherwise.
-  std::map<std::string, std::string> began = beginnings({"one", "two"});
-  EXPECT_EQ(began["2/Level3"], "start-c");
-  EXPECT_THAT((std::set{began["2/Level1"], began["2/Level2"], began["2/Level3"]}), testing::SizeIs(3));
-  EXPECT_NE(began["3/Level1"], began["2/Level1"]);
-  EXPECT_NE(began["3/Level2"], began["2/Level2"]);
-  EXPECT_NE(began["3/Level1"], began["3/Level2"]);
+  const auto differ = [](std::initializer_list<std::string> names) {
+    return std::set<std::string>(names).size() == names.size();
+  };
+
+  // The first world's levels from the pool leave out the third's named beginning, each other's, and what a
+  // later file names for the same level. The bonus levels of an edition are a world of their own.
+  writeBeginnings({"start-a", "start-b", "start-c", "start-d", "start-e"});
+  writeCampaign("one", "edition = '2'\ntheme = ['favoured']",
+                "{ name = 'Level1' }, { name = 'Level2' }, { name = 'Level3', plan = ['start-c', 'finish'] },"
+                "{ name = 'Bonus1' }, { name = 'Bonus2' }, { name = 'Bonus3' }");
+  writeCampaign("two", "edition = '3'", "{ name = 'Level1', plan = ['start-e', 'finish'] }");
+  std::map<std::string, std::string> began = beginnings();
+  EXPECT_EQ(began["edition-2/Level3.tmx"], "start-c");
+  EXPECT_TRUE(differ({began["edition-2/Level1.tmx"], began["edition-2/Level2.tmx"], "start-c"}));
+  EXPECT_NE(began["edition-2/Level1.tmx"], "start-e");
+  EXPECT_TRUE(differ({began["edition-2/Bonus1.tmx"], began["edition-2/Bonus2.tmx"], began["edition-2/Bonus3.tmx"]}));
+
+  // Levels count by the number that the game plays them as: edition 3 plays its level 2 from its third map.
+  writeBeginnings({"start-a", "start-b", "start-c"});
+  writeCampaign("one", "edition = '2'",
+                "{ name = 'Level1', plan = ['start-c', 'finish'] }, { name = 'Level2', plan = ['start-b', 'finish'] },"
+                "{ name = 'Level3', plan = ['start-a', 'finish'] }");
+  writeCampaign("two", "edition = '3'\nswapped = [[2, 3]]",
+                "{ name = 'Level1', plan = ['start-c', 'finish'] }, { name = 'Level2' }, { name = 'Level3' }");
+  began = beginnings();
+  EXPECT_EQ(began["edition-3/Level3.tmx"], "start-a");
+  EXPECT_EQ(began["edition-3/Level2.tmx"], "start-b");
+
+  // The daily parts of a tier and kind differ in runs of eight.
+  std::filesystem::remove(options.sources / "levels/campaigns/two.toml");
+  writeBeginnings({"start-a", "start-b", "start-c", "start-d", "start-e"});
+  writeCampaign("one", "edition = '1'\ntheme = ['favoured']", "{ name = 'LevelA_0_{n}', count = 9 }");
+  began = beginnings();
+  EXPECT_TRUE(differ({began["edition-1/LevelA_0_1.tmx"], began["edition-1/LevelA_0_2.tmx"],
+                      began["edition-1/LevelA_0_3.tmx"], began["edition-1/LevelA_0_4.tmx"],
+                      began["edition-1/LevelA_0_5.tmx"]}));
 
   // A pool with nothing new left gives what it would have given.
-  write("levels/stretches/more.toml", beginning("start-a"));
-  write("levels/campaigns/one.toml", R"(edition = "2"
-      pots = 0
-      plan = ["beginning", "finish"]
-      level = [{ name = "Level1" }, { name = "Level2" }])");
-  began = beginnings({"one"});
-  EXPECT_EQ(began["2/Level1"], "start-a");
-  EXPECT_EQ(began["2/Level2"], "start-a");
+  writeBeginnings({"start-a"});
+  writeCampaign("one", "edition = '2'", "{ name = 'Level1' }, { name = 'Level2' }");
+  began = beginnings();
+  EXPECT_EQ(began["edition-2/Level1.tmx"], "start-a");
+  EXPECT_EQ(began["edition-2/Level2.tmx"], "start-a");
 }
 
 TEST_F(Levels, ASetPieceOfAPoolOfItsOwnIsDressedAsTheLandWhenItSaysSo) {

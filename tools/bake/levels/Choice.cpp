@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "tools/bake/levels/Dice.h"
@@ -51,12 +52,21 @@ void keepPots(const LevelRecipe& recipe, std::vector<Piece>& pieces) {
 }
 
 // A level's places among the campaign's beginnings: its world's and its number's, each for its part. Maps of
-// the worlds are "Level" and their number, with a letter for a later part; the others (bonus levels, daily
-// parts, duskvale's other routes, the tutorial) are in no world.
+// the worlds are "Level" and their number, with a letter for a later part, and count by the level that the game
+// plays from them. The bonus levels of an edition are one world, and the daily parts ("LevelA_2_7": the opening
+// parts of tier 2) count in runs of eight of their tier and kind. The others (duskvale's other routes, the
+// tutorial) are in no world.
 std::vector<std::string> openingKeys(const LevelRecipe& recipe) {
   constexpr int levels = 96;
+  constexpr int dailyRun = 8;
   const std::string& name = recipe.name;
+  if (name.starts_with("Bonus")) return {"bonus " + recipe.edition};
   if (!name.starts_with("Level")) return {};
+  char kind[2] = {};
+  int tier = 0;
+  int copy = 0;
+  if (std::sscanf(name.c_str(), "Level%1[ABC]_%d_%d", kind, &tier, &copy) == 3)
+    return {fmt::format("daily {} {} {}", kind, tier, (copy - 1) / dailyRun)};
   size_t end = 5;
   while (end < name.size() && std::isdigit(static_cast<unsigned char>(name[end])) != 0) ++end;
   const std::string part = name.substr(end);
@@ -67,7 +77,7 @@ std::vector<std::string> openingKeys(const LevelRecipe& recipe) {
   if (number > levels) return {};
   const int worldSize = recipe.edition == "3" ? 20 : recipe.edition == "duskvale" ? 10 : 8;
   return {fmt::format("world {} {} {}", recipe.edition, (number - 1) / worldSize, part),
-          fmt::format("level {} {}", number, part)};
+          fmt::format("level {} {}", recipe.playedAs != 0 ? recipe.playedAs : number, part)};
 }
 
 }  // namespace

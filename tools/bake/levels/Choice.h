@@ -17,7 +17,8 @@ struct Piece {
 
 // The stretch that each level of a campaign begins with, where its plan leaves that to a pool: none that
 // began another level of the same world, or the same level of another edition, if the pool has another as
-// wide. Levels are counted by their maps' numbers, and a duskvale level's later parts by part.
+// wide. Levels count by the number that the game plays them as, and a duskvale level's later parts by part;
+// the bonus levels of an edition, and runs of a tier's daily parts, count as worlds.
 class Openings {
 public:
   void take(const LevelRecipe& recipe, const Stretch& stretch);

@@ -47,20 +47,29 @@ std::vector<std::string> bakeLevel(const Sources& sources, const LevelRecipe& re
 void planLevels(Plan& plan) {
   if (!std::filesystem::exists(plan.sources / "levels")) return;
   const auto sources = std::make_shared<const Sources>(plan);
-  // The campaigns' beginnings, in the files' order: a level's is new to its world and to the same level of
-  // the editions before it.
+  // The campaigns' beginnings: a level's is new to its world, to the same level of the editions before it, and
+  // to the beginning that any campaign names for that level.
   Openings openings;
+  std::vector<std::vector<LevelRecipe>> campaigns;
   for (const auto& file : filesBelow(plan.sources / "levels/campaigns", ".toml")) {
     try {
-      Chooser chooser(sources->library, &openings);
-      const std::vector<LevelRecipe> recipes = readRecipes(file);
-      chooser.reserveOpenings(recipes);
-      for (const LevelRecipe& recipe : recipes) {
+      campaigns.push_back(readRecipes(file));
+    } catch (const SourceError& error) {
+      plan.errors.emplace_back(error.what());
+    }
+  }
+  std::vector<Chooser> choosers;
+  for (const std::vector<LevelRecipe>& recipes : campaigns) {
+    choosers.emplace_back(sources->library, &openings).reserveOpenings(recipes);
+  }
+  for (size_t campaign = 0; campaign < campaigns.size(); ++campaign) {
+    try {
+      for (const LevelRecipe& recipe : campaigns[campaign]) {
         const std::string stem = editionFolder(recipe.edition) + "/" + recipe.name;
         plan.jobs.push_back(
             {{stem + ".tmx", stem + "-hd.tmx"},
              sources->fingerprint + stem,
-             [=, pieces = chooser.choose(recipe)] { return bakeLevel(*sources, recipe, pieces); }});
+             [=, pieces = choosers[campaign].choose(recipe)] { return bakeLevel(*sources, recipe, pieces); }});
       }
     } catch (const SourceError& error) {
       plan.errors.emplace_back(error.what());

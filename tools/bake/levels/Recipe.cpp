@@ -161,14 +161,15 @@ void readGroup(const toml::table& table, LevelRecipe recipe, const toml::table& 
 void swapNames(const toml::node& pairs, std::vector<LevelRecipe>& recipes) {
   for (const toml::node& pair : listOf(pairs)) {
     const toml::array& numbers = listOf(pair);
-    const auto named = [&](size_t index) -> std::string& {
-      const auto recipe = std::ranges::find(
-          recipes, "Level" + std::to_string(integerOf(numbers[index], 1, 999)), &LevelRecipe::name);
+    const auto named = [&](size_t index) -> LevelRecipe& {
+      const int number = integerOf(numbers[index], 1, 999);
+      const auto recipe = std::ranges::find(recipes, "Level" + std::to_string(number), &LevelRecipe::name);
       if (recipe == recipes.end()) throw faultAt(pair, "there is no such level");
-      return recipe->name;
+      recipe->playedAs = number;
+      return *recipe;
     };
     if (numbers.size() != 2) throw faultAt(pair, "expected two level numbers");
-    std::swap(named(0), named(1));
+    std::swap(named(0).name, named(1).name);
   }
 }
 

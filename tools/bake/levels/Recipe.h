@@ -68,6 +68,8 @@ struct LevelRecipe {
   // The camera stays at the bottom for a stretch that is no taller.
   int rowsInView = 9;
   std::string seed;
+  // The number of the level that the game plays from this map, where the file swaps it with another.
+  int playedAs = 0;
 
   std::filesystem::path file;
   int line = 0;
