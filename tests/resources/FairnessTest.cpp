@@ -3,6 +3,7 @@
 
 #include <fmt/ranges.h>
 
+#include <array>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -20,6 +21,7 @@
 #include "platform/host/Device.h"
 #include "tests/resources/LevelMaps.h"
 #include "tests/support/LevelTest.h"
+#include "tools/bake/levels/Checkpoints.h"
 #include "tools/bake/levels/Drops.h"
 
 namespace tib {
@@ -33,18 +35,8 @@ constexpr int widestScreenColumns = 26;
 // centre.
 constexpr int startFromLeftEdge = 3;
 // Where the hero comes back at a checkpoint, the player takes in the whole screen at once, so nothing that
-// hurts may be anywhere in what every device shows, the narrowest screen (480 points): a column counts if any
-// of it shows. In the plain variant a hero who tries the level again after its checkpoint starts 15 points
-// left of the mark's centre, and the camera brings him to within 17 points of his place, 180 points from the
-// left edge: the screen shows from 6.1 columns left of the mark's column to 11.7 right of it.
-constexpr int resumedBehind = 7;
-constexpr int resumedAhead = 11;
-// Duskvale's checkpoint is the helicopter's sign. The ride sets the hero down 152 points right of a spot
-// five columns left of the sign, in the sign's own column, and the camera settles with him 10 points right
-// of the screen's middle, within 17; the flag is planted there, and a rewind comes back to that screen: from
-// 9.2 columns left of the sign's column to 8.5 right of it.
-constexpr int landedBehind = 10;
-constexpr int landedAhead = 8;
+// hurts may be anywhere in what the screens up to the usual phone's show (bake::checkpointScreenOf).
+using bake::checkpointScreenOf;
 // On the narrowest screen (480 points) the world moves on once the hero runs past 190 points, so he sees
 // 290 points, ten whole columns, ahead of him: the far side of a gap must lie within them as he jumps.
 constexpr int seenAhead = 10;
@@ -149,10 +141,10 @@ void checkFirstScreen(const Level& level, const Fail& fail) {
 }
 
 void checkCheckpoints(const Level& level, const Fail& fail) {
-  const int behind = level.dusk() ? landedBehind : resumedBehind;
-  const int ahead = level.dusk() ? landedAhead : resumedAhead;
+  const bake::CheckpointScreen screen = checkpointScreenOf(level.edition());
   for (const Cell checkpoint : level.cellsOf(mark::checkpoint)) {
-    for (const auto& [x, what] : level.dangersIn(checkpoint.x - behind, checkpoint.x + ahead, checkpoint.y))
+    for (const auto& [x, what] :
+         level.dangersIn(checkpoint.x - screen.behind, checkpoint.x + screen.ahead, checkpoint.y))
       fail(x, fmt::format("{}, {} columns from the checkpoint at {}", what, x - checkpoint.x, checkpoint.x));
   }
 }
@@ -269,11 +261,13 @@ private:
   Ref<CCTMXMapInfo> _map;
 };
 
-/// Small levels played on the narrowest screen, to see what it shows where the hero comes back.
+/// Small levels played on the narrowest screen and on the usual phone's, to see what each shows where the
+/// hero comes back.
 class ComingBack : public LevelTest {
 protected:
   static constexpr int checkpoint = 40;
   static constexpr int sign = 60;
+  static constexpr std::array<const char*, 2> devices{"phone-small", "phone"};
 
   /// The first and the last column that a screen with its left edge there on the map shows any of.
   static std::pair<int, int> columnsFrom(double left) {
@@ -282,9 +276,13 @@ protected:
     return {static_cast<int>(std::floor(left / tile)), static_cast<int>(std::ceil(right / tile)) - 1};
   }
   static double leftEdgeOf(Point scroll) { return -scroll.x - level().layer.position().x; }
+  /// The columns that screens showing `first` and `second` show between them.
+  static std::pair<int, int> together(std::pair<int, int> first, std::pair<int, int> second) {
+    return {std::min(first.first, second.first), std::max(first.second, second.second)};
+  }
 
-  void start(std::string_view edition, int column, Entries keys) {
-    use(edition, "phone-small");
+  void start(std::string_view edition, const char* device, int column, Entries keys) {
+    use(edition, device);
     std::string row = ".    @" + std::string(80, ' ');
     row[column] = 'K';
     keys.insert(keys.end(), {{key::tapToContinueEnabled, false}, {key::highestLevel, 40}});
@@ -295,33 +293,46 @@ protected:
 TEST_F(ComingBack, ThePlainVariantTriesALevelAgainInTheScreenAroundItsCheckpoint) {
   for (const std::string_view edition : {"1", "2", "3"}) {
     SCOPED_TRACE(edition);
-    start(edition, checkpoint, {{key::variant, plainVariant}});
-    hold(Control::right);
-    framesUntil([] { return gui().iCheckpointEnabled() == 1; });
-    release(Control::right);
+    std::pair<int, int> shown{checkpoint, checkpoint};
+    for (const char* device : devices) {
+      SCOPED_TRACE(device);
+      start(edition, device, checkpoint, {{key::variant, plainVariant}});
+      hold(Control::right);
+      framesUntil([] { return gui().iCheckpointEnabled() == 1; });
+      release(Control::right);
 
-    // Tried again, as the pause menu does.
-    act([] { gui().saveToUserDefaults(); });
-    const CCNode* previous = gameEngine::sharedInstance();
-    act([] { fadeToScene(1, routes().levelScene({.level = 1})); });
-    awaitLevel(game(), previous);
-    frames(60);
-    EXPECT_EQ(columnsFrom(leftEdgeOf(level().terrain.scroll())),
-              std::pair(checkpoint - resumedBehind, checkpoint + resumedAhead));
+      // Tried again, as the pause menu does.
+      act([] { gui().saveToUserDefaults(); });
+      const CCNode* previous = gameEngine::sharedInstance();
+      act([] { fadeToScene(1, routes().levelScene({.level = 1})); });
+      awaitLevel(game(), previous);
+      frames(60);
+      shown = together(shown, columnsFrom(leftEdgeOf(level().terrain.scroll())));
+    }
+    const bake::CheckpointScreen screen = checkpointScreenOf(editionNamed(edition));
+    EXPECT_EQ(shown, std::pair(checkpoint - screen.behind, checkpoint + screen.ahead));
   }
 }
 
 TEST_F(ComingBack, DuskvalesHelicopterSetsHimDownInTheScreenAroundItsSignAndARewindReturnsToIt) {
-  start("duskvale", sign, {{countKey(Boost::E), 1}, {selectedKey(Boost::E), true}});
-  framesUntil([] { return key::checkpointPlayerX.asFloat() != 0; });
-  frames(1);
-  const std::pair<int, int> around(sign - landedBehind, sign + landedAhead);
-  EXPECT_EQ(columnsFrom(leftEdgeOf(level().terrain.scroll())), around);
-  // The last moment to which a rewind may return.
-  const Rewind& rewind = level().rewind;
-  const timeBackRecord& last = rewind.timeBackArray[rewind.timeBackArrayCount - 1];
-  EXPECT_TRUE(last.timeBackAvailable);
-  EXPECT_EQ(columnsFrom(leftEdgeOf(last.levelPoint)), around);
+  std::pair<int, int> landed{sign, sign};
+  std::pair<int, int> rewound{sign, sign};
+  for (const char* device : devices) {
+    SCOPED_TRACE(device);
+    start("duskvale", device, sign, {{countKey(Boost::E), 1}, {selectedKey(Boost::E), true}});
+    framesUntil([] { return key::checkpointPlayerX.asFloat() != 0; });
+    frames(1);
+    landed = together(landed, columnsFrom(leftEdgeOf(level().terrain.scroll())));
+    // The last moment to which a rewind may return.
+    const Rewind& rewind = level().rewind;
+    const timeBackRecord& last = rewind.timeBackArray[rewind.timeBackArrayCount - 1];
+    EXPECT_TRUE(last.timeBackAvailable);
+    rewound = together(rewound, columnsFrom(leftEdgeOf(last.levelPoint)));
+  }
+  const bake::CheckpointScreen screen = checkpointScreenOf(editionNamed("duskvale"));
+  const std::pair<int, int> around(sign - screen.behind, sign + screen.ahead);
+  EXPECT_EQ(landed, around);
+  EXPECT_EQ(rewound, around);
 }
 
 /// Where the level's interface covers the screen's edges, in points from its bottom: the top of the controls
@@ -616,7 +627,7 @@ TEST(FairnessRules, FindWhatLiesInTheFirstScreenAtCheckpointsAndInGaps) {
   // Around a checkpoint in column 40, the edges of what the plain variant's restart and duskvale's landing
   // show.
   map.standing(40, mark::checkpoint).standing(29, mark::wasp).standing(30, mark::toad);
-  map.standing(33, mark::fish).standing(48, mark::beetle).pit(51, 51).standing(52, mark::blueSnail);
+  map.standing(33, mark::fish).standing(48, mark::beetle).pit(51, 51).standing(54, mark::blueSnail);
   map.set("Items", 12, 2, gid::floorSpikes);                   // Above the screen that the start shows.
   map.pit(55, 57).set("Info", 56, 10, mark::fallingPlatform);  // A platform carries the hero across.
   map.pit(70, 76);                                             // Seen whole, but wider than a jump.
@@ -624,8 +635,8 @@ TEST(FairnessRules, FindWhatLiesInTheFirstScreenAtCheckpointsAndInGaps) {
   map.set("Items", 84, SmallMap::rows - 3, 0);
 
   EXPECT_THAT(failingColumns(checkFirstScreen, map.in("1")), testing::ElementsAre(8, 9, 20));
-  EXPECT_THAT(failingColumns(checkCheckpoints, map.in("1")), testing::ElementsAre(33, 48, 51));
-  EXPECT_THAT(failingColumns(checkCheckpoints, map.in("duskvale")), testing::ElementsAre(30, 33, 48));
+  EXPECT_THAT(failingColumns(checkCheckpoints, map.in("1")), testing::ElementsAre(33, 48, 51, 54));
+  EXPECT_THAT(failingColumns(checkCheckpoints, map.in("duskvale")), testing::ElementsAre(29, 30, 33, 48));
   EXPECT_THAT(failingColumns(checkGaps, map.in("2")), testing::ElementsAre(70));
 
   // Lava between pits joins them into one gap, too wide to see across.

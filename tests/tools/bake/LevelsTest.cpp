@@ -2,6 +2,7 @@
 
 #include "game/level/state/Gids.h"
 #include "tests/tools/bake/Workshop.h"
+#include "tools/bake/levels/Checkpoints.h"
 #include "tools/bake/levels/Drops.h"
 #include "tools/bake/levels/Joining.h"
 #include "tools/bake/levels/LevelJobs.h"
@@ -499,16 +500,17 @@ rows = '''
 ####################
 ####################
 ####################''')");
+  const Edition first{1, false};
+  const Edition duskvale{3, true};
   const struct {
     const char* edition;
     std::string_view before;
-    int behind;
-    int ahead;
-  } cases[] = {{"1", "guarded-end", 7, 11},
-               {"1", "pitted-end", 7, 11},
-               {"duskvale", "guarded-end", 10, 8},
-               {"duskvale", "pitted-end", 10, 8}};
-  for (const auto& [edition, before, behind, ahead] : cases) {
+    CheckpointScreen screen;
+  } cases[] = {{"1", "guarded-end", checkpointScreenOf(first)},
+               {"1", "pitted-end", checkpointScreenOf(first)},
+               {"duskvale", "guarded-end", checkpointScreenOf(duskvale)},
+               {"duskvale", "pitted-end", checkpointScreenOf(duskvale)}};
+  for (const auto& [edition, before, screen] : cases) {
     SCOPED_TRACE(fmt::format("{} after {}", edition, before));
     const TileMap map = join(fmt::format(R"(name = "A"
         edition = "{}"
@@ -528,7 +530,9 @@ rows = '''
       if (isPit) pits.push_back(x);
     }
     ASSERT_GE(checkpoint, 0);
-    const auto isNear = [&](int x) { return x >= checkpoint - behind && x <= checkpoint + ahead; };
+    const auto isNear = [&](int x) {
+      return x >= checkpoint - screen.behind && x <= checkpoint + screen.ahead;
+    };
     EXPECT_THAT(beetles, testing::Each(testing::Not(testing::Truly(isNear)))) << checkpoint;
     EXPECT_THAT(pits, testing::Each(testing::Not(testing::Truly(isNear)))) << checkpoint;
     // Nothing is taken away: the ground in between is longer.

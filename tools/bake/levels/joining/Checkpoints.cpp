@@ -24,7 +24,7 @@ bool isDangerous(const Drawing& drawing, int x) {
 }  // namespace
 
 CheckpointScreen checkpointScreen(const LevelRecipe& recipe) {
-  return recipe.edition == "duskvale" ? CheckpointScreen{10, 8} : CheckpointScreen{7, 11};
+  return checkpointScreenOf(editionsOf(recipe));
 }
 
 // The column of a drawing's mark of that kind, if it has one.

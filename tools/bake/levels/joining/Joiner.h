@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/common/Edition.h"
+#include "tools/bake/levels/Checkpoints.h"
 #include "tools/bake/levels/Choice.h"
 #include "tools/bake/levels/Dice.h"
 #include "tools/bake/levels/Overhang.h"
@@ -27,15 +28,9 @@ inline constexpr int rowsInViewWithRoof = 11;
 inline constexpr int rowsOfSky = 3;
 // The camera goes no further; what lies beyond is for a fight.
 inline constexpr int lastFinishColumn = 271;
-// Where the hero comes back at a checkpoint, the narrowest screen shows the columns from `behind` left of its
-// mark to `ahead` right of it: the plain variant starts him beside the mark, duskvale's helicopter sets him
-// down in the sign's column with the camera holding him nearer the screen's middle. Nothing that hurts may
-// lie there, and the joining lengthens the ground at either side to keep its neighbours' out.
-struct CheckpointScreen {
-  int behind;
-  int ahead;
-};
-
+// Nothing that hurts may lie in the screen where the hero comes back at a checkpoint (Checkpoints.h), and the
+// joining lengthens the ground at either side to keep its neighbours' out: that of every edition whose rules
+// the map is held to.
 CheckpointScreen checkpointScreen(const LevelRecipe& recipe);
 
 // The level opens on the widest screen with its left edge three columns left of the start mark: nothing that
