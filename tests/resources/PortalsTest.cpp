@@ -63,8 +63,9 @@ private:
 };
 
 TEST_F(FloorPortal, ASlowHeroComesOutOnceAndGoesOn) {
-  for (const auto& [edition, name] : {std::pair{"2", "portal-in-the-floor"}, {"3", "portal-in-the-floor"},
-                                       {"duskvale", "portal-in-the-floor-at-dusk"}}) {
+  for (const auto& [edition, name] : {std::pair{"2", "portal-in-the-floor"},
+                                      {"3", "portal-in-the-floor"},
+                                      {"duskvale", "portal-in-the-floor-at-dusk"}}) {
     for (const bool steps : {true, false}) {
       SCOPED_TRACE(fmt::format("{} {}", edition, steps ? "in single steps" : "dropped, then standing"));
       playStretch(edition, name);

@@ -68,7 +68,8 @@ protected:
 
   /// Answers whether he stands, unhurt, rather than falling below the banks.
   bool lands() {
-    framesUntil([&] { return hero().isOnGround() || height() < bankTop - 1.5 || gui().iHerz() < hearts; }, 300);
+    framesUntil([&] { return hero().isOnGround() || height() < bankTop - 1.5 || gui().iHerz() < hearts; },
+                300);
     return hero().isOnGround() && gui().iHerz() == hearts;
   }
 

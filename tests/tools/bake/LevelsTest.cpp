@@ -569,8 +569,8 @@ TEST_F(Levels, PartsShareThePotsAndOnlyTheFirstHasTheOpening) {
 }
 
 TEST_F(Levels, NoTwoLevelsOfAWorldNorTheSameLevelOfTwoEditionsBeginAlike) {
-  // Beginnings of level ground, four columns wide. The recipes that favour "start-e" would otherwise give it to
-  // every level but the one after it.
+  // Beginnings of level ground, four columns wide. The recipes that favour "start-e" would otherwise give it
+  // to every level but the one after it.
   const auto writeBeginnings = [&](std::initializer_list<const char*> names) {
     std::string starts;
     for (const std::string name : names) {
@@ -579,7 +579,8 @@ TEST_F(Levels, NoTwoLevelsOfAWorldNorTheSameLevelOfTwoEditionsBeginAlike) {
     }
     write("levels/stretches/more.toml", starts);
   };
-  const auto writeCampaign = [&](const std::string& file, const std::string& head, const std::string& levels) {
+  const auto writeCampaign = [&](const std::string& file, const std::string& head,
+                                 const std::string& levels) {
     write("levels/campaigns/" + file + ".toml",
           head + "\npots = 0\nplan = [\"beginning\", \"finish\"]\nlevel = [" + levels + "]");
   };
@@ -613,15 +614,18 @@ TEST_F(Levels, NoTwoLevelsOfAWorldNorTheSameLevelOfTwoEditionsBeginAlike) {
   EXPECT_EQ(began["edition-2/Level3.tmx"], "start-c");
   EXPECT_TRUE(differ({began["edition-2/Level1.tmx"], began["edition-2/Level2.tmx"], "start-c"}));
   EXPECT_NE(began["edition-2/Level1.tmx"], "start-e");
-  EXPECT_TRUE(differ({began["edition-2/Bonus1.tmx"], began["edition-2/Bonus2.tmx"], began["edition-2/Bonus3.tmx"]}));
+  EXPECT_TRUE(
+      differ({began["edition-2/Bonus1.tmx"], began["edition-2/Bonus2.tmx"], began["edition-2/Bonus3.tmx"]}));
 
   // Levels count by the number that the game plays them as: edition 3 plays its level 2 from its third map.
   writeBeginnings({"start-a", "start-b", "start-c"});
-  writeCampaign("one", "edition = '2'",
-                "{ name = 'Level1', plan = ['start-c', 'finish'] }, { name = 'Level2', plan = ['start-b', 'finish'] },"
-                "{ name = 'Level3', plan = ['start-a', 'finish'] }");
-  writeCampaign("two", "edition = '3'\nswapped = [[2, 3]]",
-                "{ name = 'Level1', plan = ['start-c', 'finish'] }, { name = 'Level2' }, { name = 'Level3' }");
+  writeCampaign(
+      "one", "edition = '2'",
+      "{ name = 'Level1', plan = ['start-c', 'finish'] }, { name = 'Level2', plan = ['start-b', 'finish'] },"
+      "{ name = 'Level3', plan = ['start-a', 'finish'] }");
+  writeCampaign(
+      "two", "edition = '3'\nswapped = [[2, 3]]",
+      "{ name = 'Level1', plan = ['start-c', 'finish'] }, { name = 'Level2' }, { name = 'Level3' }");
   began = beginnings();
   EXPECT_EQ(began["edition-3/Level3.tmx"], "start-a");
   EXPECT_EQ(began["edition-3/Level2.tmx"], "start-b");

@@ -52,10 +52,10 @@ void keepPots(const LevelRecipe& recipe, std::vector<Piece>& pieces) {
 }
 
 // A level's places among the campaign's beginnings: its world's and its number's, each for its part. Maps of
-// the worlds are "Level" and their number, with a letter for a later part, and count by the level that the game
-// plays from them. The bonus levels of an edition are one world, and the daily parts ("LevelA_2_7": the opening
-// parts of tier 2) count in runs of eight of their tier and kind. The others (duskvale's other routes, the
-// tutorial) are in no world.
+// the worlds are "Level" and their number, with a letter for a later part, and count by the level that the
+// game plays from them. The bonus levels of an edition are one world, and the daily parts ("LevelA_2_7": the
+// opening parts of tier 2) count in runs of eight of their tier and kind. The others (duskvale's other
+// routes, the tutorial) are in no world.
 std::vector<std::string> openingKeys(const LevelRecipe& recipe) {
   constexpr int levels = 96;
   constexpr int dailyRun = 8;

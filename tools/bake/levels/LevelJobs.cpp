@@ -47,8 +47,8 @@ std::vector<std::string> bakeLevel(const Sources& sources, const LevelRecipe& re
 void planLevels(Plan& plan) {
   if (!std::filesystem::exists(plan.sources / "levels")) return;
   const auto sources = std::make_shared<const Sources>(plan);
-  // The campaigns' beginnings: a level's is new to its world, to the same level of the editions before it, and
-  // to the beginning that any campaign names for that level.
+  // The campaigns' beginnings: a level's is new to its world, to the same level of the editions before it,
+  // and to the beginning that any campaign names for that level.
   Openings openings;
   std::vector<std::vector<LevelRecipe>> campaigns;
   for (const auto& file : filesBelow(plan.sources / "levels/campaigns", ".toml")) {
@@ -66,10 +66,11 @@ void planLevels(Plan& plan) {
     try {
       for (const LevelRecipe& recipe : campaigns[campaign]) {
         const std::string stem = editionFolder(recipe.edition) + "/" + recipe.name;
-        plan.jobs.push_back(
-            {{stem + ".tmx", stem + "-hd.tmx"},
-             sources->fingerprint + stem,
-             [=, pieces = choosers[campaign].choose(recipe)] { return bakeLevel(*sources, recipe, pieces); }});
+        plan.jobs.push_back({{stem + ".tmx", stem + "-hd.tmx"},
+                             sources->fingerprint + stem,
+                             [=, pieces = choosers[campaign].choose(recipe)] {
+                               return bakeLevel(*sources, recipe, pieces);
+                             }});
       }
     } catch (const SourceError& error) {
       plan.errors.emplace_back(error.what());
