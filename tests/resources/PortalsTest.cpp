@@ -1,24 +1,11 @@
 // The stretches whose way on leads into a portal in the floor, played as they are drawn: the hero who comes
 // out of the other portal goes on, however slowly he came.
 
+#include "tests/resources/ShippedStretches.h"
 #include "tests/support/LevelTest.h"
-#include "tools/bake/Job.h"
-#include "tools/bake/levels/Stretch.h"
 
 namespace tib {
 namespace {
-
-const bake::Stretch& shippedStretch(const std::string& name) {
-  static const bake::Library library = [] {
-    bake::Plan plan;
-    plan.sources = TIB_SOURCE_DIR "/resources";
-    const bake::Library read =
-        bake::readLibrary(plan, bake::Legend::read(TIB_SOURCE_DIR "/resources/levels/legend.toml"));
-    EXPECT_EQ(plan.errors, std::vector<std::string>());
-    return read;
-  }();
-  return library.at(name);
-}
 
 class FloorPortal : public LevelTest {
 protected:

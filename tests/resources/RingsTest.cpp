@@ -3,24 +3,11 @@
 // forward top, holding Right all the way or nothing from the throw on. Each let-go lands, and he gets across.
 
 #include "game/level/state/Kinds.h"
+#include "tests/resources/ShippedStretches.h"
 #include "tests/support/LevelTest.h"
-#include "tools/bake/Job.h"
-#include "tools/bake/levels/Stretch.h"
 
 namespace tib {
 namespace {
-
-const bake::Stretch& shippedStretch(const std::string& name) {
-  static const bake::Library library = [] {
-    bake::Plan plan;
-    plan.sources = TIB_SOURCE_DIR "/resources";
-    const bake::Library read =
-        bake::readLibrary(plan, bake::Legend::read(TIB_SOURCE_DIR "/resources/levels/legend.toml"));
-    EXPECT_EQ(plan.errors, std::vector<std::string>());
-    return read;
-  }();
-  return library.at(name);
-}
 
 /// Columns of ground before the stretch and after it.
 constexpr int before = 8;
