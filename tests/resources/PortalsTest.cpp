@@ -13,12 +13,7 @@ protected:
   /// ground beyond it.
   void playStretch(std::string_view edition, const std::string& name) {
     const bake::Stretch& stretch = shippedStretch(name);
-    Rows rows;
-    for (const std::string& row : stretch.sketch.rows) {
-      const bool isGround = row.starts_with(bake::cell::ground);
-      rows.push_back(std::string(6, isGround ? '#' : ' ') + row + (isGround ? std::string(30, '#') : ""));
-    }
-    rows.front()[0] = '.';
+    Rows rows = betweenFloors(stretch, 6, 30);
     for (std::string& row : rows) {
       if (const size_t portal = row.find('3'); portal != std::string::npos) row[portal - 1] = '@';
     }

@@ -20,13 +20,7 @@ protected:
   /// The stretch between two floors at its entry and exit heights, the hero on its entry bank.
   void playStretch(std::string_view edition, const std::string& name) {
     const bake::Stretch& stretch = shippedStretch(name);
-    Rows rows;
-    for (const std::string& row : stretch.sketch.rows) {
-      const bool entry = row.starts_with(bake::cell::ground);
-      const bool exit = row.ends_with(bake::cell::ground);
-      rows.push_back(std::string(before, entry ? '#' : ' ') + row + std::string(after, exit ? '#' : ' '));
-    }
-    rows.front()[0] = '.';
+    Rows rows = betweenFloors(stretch, before, after);
     const auto top = std::ranges::find_if(rows, [](const std::string& row) { return row.starts_with('#'); });
     ASSERT_NE(top, rows.begin());
     (top - 1)->at(before + 1) = '@';
