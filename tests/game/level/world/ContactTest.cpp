@@ -1,3 +1,4 @@
+#include "platform/base/Numbers.h"
 #include "tests/game/level/world/WorldTest.h"
 
 namespace tib {
@@ -36,6 +37,34 @@ TEST_F(Contact, SideTouchCostsOneHeart) {
   }
 }
 
+TEST_F(Contact, AHitBlinksFiveTimesInASecondAlsoRightAfterTheLast) {
+  // From the frame of the hit on, '#' for each frame in which he is drawn.
+  std::string blinks = "#";
+  for (int blink = 0; blink < 5; ++blink) blinks += "......######";
+  blinks.resize(60);
+  for (const std::string_view edition : {"1", "3", "duskvale"}) {
+    SCOPED_TRACE(edition);
+    start(edition, {".  @    b"});
+    gui().addHerz();
+    gui().addHerz();
+    CCSprite& beetle = item(kind::beetle);
+    framesUntil([&] { return hero().powers.immortal != 0; });
+    const int hearts = gui().iHerz();
+    beetle.Move = 0;
+    std::string shown = "#";
+    for (int frame = 1; frame < 150; ++frame) {
+      // The same beetle is back at him on the first frame after his grace.
+      beetle.setPosition(hero().position() + Point(frame == 59 ? 0 : 200, 2));
+      frames(1);
+      shown += hero().Player->visible() ? '#' : '.';
+    }
+    EXPECT_EQ(gui().iHerz(), hearts - 1);
+    EXPECT_EQ(shown.substr(0, 59), blinks.substr(0, 59));
+    EXPECT_EQ(shown.substr(59, 60), blinks);
+    EXPECT_EQ(shown.find('.', 119), std::string::npos);
+  }
+}
+
 TEST_F(Contact, LandingDefeatsTheSoftAndHurtsOnTheSpikyUnlessInvincible) {
   const struct {
     Gid gid;
@@ -58,6 +87,51 @@ TEST_F(Contact, LandingDefeatsTheSoftAndHurtsOnTheSpikyUnlessInvincible) {
       EXPECT_EQ(gui().iHerz(), wins ? hearts : hearts - 1);
       if (!isSpiky) {
         EXPECT_TRUE(hero().isJumping);
+      }
+    }
+  }
+}
+
+TEST_F(Contact, LandingOnAWalkerStompsItWhicheverWayItWalksAndLandingInItsSideHurts) {
+  struct Case {
+    const char* edition;
+    char walker;
+    double stompHalfWidth;  ///< Half the width of the hero's and the walker's boxes together while he falls.
+  };
+  for (const auto& [edition, walker, stompHalfWidth] : {Case{"1", 'r', 17.5},
+                                                        {"1", 's', 17.5},
+                                                        {"1", 'b', 17.5},
+                                                        {"3", 'r', 19.625},
+                                                        {"3", 's', 19.625},
+                                                        {"3", 'b', 23}}) {
+    for (const bool walksAtHim : {true, false}) {
+      // The contact test comes after the walker's step, and the first one after he stands uses the wider
+      // boxes of a standing hero: so he lands in its side just outside the boxes of a falling hero.
+      const double side = walksAtHim ? stompHalfWidth + 2.25 : stompHalfWidth - 0.5;
+      // The later editions' beetle is wider to a falling hero than to one who stands.
+      const bool hasSide = stompHalfWidth < 20;
+      for (const auto& [offset, isBeside] :
+           {std::pair{-12.0, false}, {0.0, false}, {12.0, false}, {side, true}}) {
+        if (isBeside && !hasSide) continue;
+        SCOPED_TRACE(fmt::format("{} {} {} {}", edition, walker, walksAtHim ? "towards" : "away", offset));
+        start(edition, {std::string(".  @         ") + walker});
+        CCSprite& enemy = level().objects.itemArray[0];
+        const int type = truncated(enemy.Type);
+        // A positive `Move` walks to the left, where the hero comes down beside it.
+        enemy.Move = static_cast<float>((walksAtHim == (offset >= 0) ? 1.25 : -1.25) * level().tf());
+        // From rest, so low beside it that he stands on the next frame.
+        const Point ground = hero().position();
+        hero().Player->setPosition(
+            {enemy.position().x - offset * level().tf(), ground.y + (isBeside ? 5 : 22) * level().tf()});
+        hero().startFalling();
+        const int hearts = gui().iHerz();
+        frames(6);
+        const bool stomped = enemy.Type != type;
+        EXPECT_EQ(stomped, !isBeside);
+        EXPECT_EQ(gui().iHerz(), isBeside ? hearts - 1 : hearts);
+        if (stomped) {
+          EXPECT_TRUE(hero().isJumping);
+        }
       }
     }
   }
