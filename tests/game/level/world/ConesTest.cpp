@@ -25,6 +25,42 @@ TEST_F(Cones, FlySevenAFrameAndHitOnlyTheFirstInTheList) {
   EXPECT_EQ(level().objects.stoneEffektArray.count(), 0u);
 }
 
+TEST_F(Cones, FlyLevelFromWhereverTheyAreThrownAndHitAnEnemyAtTheHerosSide) {
+  for (const std::string_view edition : {"1", "3"}) {
+    SCOPED_TRACE(edition);
+    // Standing, rising and falling.
+    for (const int framesIntoAJump : {-1, 3, 22}) {
+      start(edition, {".  @"});
+      if (framesIntoAJump >= 0) {
+        holdFor(Control::jump, 1);
+        frames(framesIntoAJump);
+      }
+      CCSprite& cone = throwCone();
+      const double height = onMap(cone).y;
+      const Rect path = rangeOf(cone, 25);
+      EXPECT_EQ(path.minY(), height);
+      EXPECT_EQ(path.maxY(), height);
+    }
+    for (const double side : {-5.0, 0.0, 10.0, 20.0}) {
+      SCOPED_TRACE(side);
+      start(edition, {".  @       b"});
+      CCSprite& beetle = item(kind::beetle);
+      beetle.Move = 0;
+      beetle.setPosition({hero().position().x + side, beetle.position().y});
+      // In his grace after a hit, so that its touch neither hurts him nor fells it.
+      hero().powers.immortal = 40;
+      const int hearts = gui().iHerz();
+      CCSprite& cone = throwCone();
+      frames(1);
+      EXPECT_FALSE(cone.visible());
+      EXPECT_EQ(gui().iAllKills(), 1);
+      EXPECT_EQ(gui().iHerz(), hearts);
+      EXPECT_GT(beetle.Type, kind::beetle);
+      EXPECT_LT(beetle.Type, kind::fallingAway);
+    }
+  }
+}
+
 TEST_F(Cones, FellEachKindAsItShould) {
   for (const std::string_view edition : {"2", "duskvale"}) {
     for (const char character : std::string_view("xsga")) {
