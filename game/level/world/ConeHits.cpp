@@ -12,8 +12,9 @@
 namespace tib {
 namespace {
 
+// Every defeated enemy, also one still rising from a broken block, has been counted already.
 bool letsConesPass(const World& world, const CCSprite& item) {
-  return !item.visible() || (item.Type >= kind::onItsBack && item.Type <= kind::lastFalling) ||
+  return !item.visible() || (item.Type >= kind::onItsBack && item.Type <= kind::lastDefeated) ||
          isOneOf(item.Type, kind::inert, kind::cannon, kind::puff, kind::plunger, kind::puddle) ||
          (item.Type == kind::acidSplash && item.slopy) ||
          (item.Type == kind::crawler && world.edition.dusk());
