@@ -183,6 +183,16 @@ void checkDropsUnderInterface(const Level& level, const Fail& fail) {
   failAt(bake::hiddenDrops(level, {.controls = true, .patrols = true}), fail);
 }
 
+/// Nor beyond a block that ends a surface, over which a running jump off that surface carries him.
+void checkDropsBeyondBlocks(const Level& level, const Fail& fail) {
+  failAt(bake::hiddenDrops(level, {.blockEnds = true}), fail);
+}
+
+/// Nor, beyond such a block, where the controls hide it.
+void checkDropsBeyondBlocksUnderInterface(const Level& level, const Fail& fail) {
+  failAt(bake::hiddenDrops(level, {.controls = true, .patrols = true, .blockEnds = true}), fail);
+}
+
 /// Where the camera holds still, no jump carries the hero out of sight.
 void checkSight(const Level& level, const Fail& fail) {
   for (const bake::LostFromSight& place : bake::lostFromSight(level)) {
@@ -705,6 +715,19 @@ TEST(FairnessRules, FindWhatTheScreenHidesBelowADropAndUnderItsControls) {
               testing::ElementsAre(testing::StartsWith("enemy (Info 139), walking into column 81, 4 rows")));
 }
 
+TEST(FairnessRules, FindWhatLiesBeyondABlockThatEndsALedge) {
+  // A ledge seven rows over the ground that ends in an item block, and a beetle on the ground beyond it, in
+  // reach of a running jump off the ledge and over the block.
+  SmallMap map;
+  for (int x = 20; x <= 24; ++x) map.set("Items", x, 8, gid::plainTop);
+  map.set("Items", 25, 8, gid::itemBlock).standing(29, mark::beetle);
+  EXPECT_THAT(failingColumns(checkDrops, map.in("2")), testing::IsEmpty());
+  EXPECT_THAT(failingColumns(checkDropsBeyondBlocks, map.in("2")), testing::ElementsAre(29));
+  // A block on its own is there to be bumped, and no edge.
+  map.set("Items", 24, 8, 0);
+  EXPECT_THAT(failingColumns(checkDropsBeyondBlocks, map.in("2")), testing::IsEmpty());
+}
+
 TEST(FairnessRules, SeeAPoolBelowADropByItsSurface) {
   // A ledge that many rows over the ground, and beyond its edge a pool of lava on the ground, one row deep
   // under its surface.
@@ -783,6 +806,15 @@ TEST_F(Fairness, NothingThatHurtsLiesBelowADropWhereTheScreenHidesIt) { holdEver
 // Thousands of places, most of them in the stretches themselves, wait for their mends.
 TEST_F(Fairness, DISABLED_NothingThatHurtsLiesBelowADropWhereTheInterfaceHidesIt) {
   holdEveryMapTo(checkDropsUnderInterface);
+}
+
+// Waits for its mends, as the rule above does.
+TEST_F(Fairness, DISABLED_NothingThatHurtsLiesBeyondABlockAtASurfacesEndWhereTheScreenHidesIt) {
+  holdEveryMapTo(checkDropsBeyondBlocks);
+}
+
+TEST_F(Fairness, DISABLED_NothingThatHurtsLiesBeyondABlockAtASurfacesEndWhereTheInterfaceHidesIt) {
+  holdEveryMapTo(checkDropsBeyondBlocksUnderInterface);
 }
 
 TEST_F(Fairness, NoJumpLeavesTheTopOfAScreenThatHoldsStill) { holdEveryMapTo(checkSight); }

@@ -209,8 +209,12 @@ std::vector<HiddenDrop> hiddenDrops(const DropMap& level, Hiding hiding) {
   for (int x = 0; x < level.columns(); ++x) {
     for (int surface = 1; surface < level.rows(); ++surface) {
       const int row = surface - 1;
-      if (level.landingBelow(x, row) != surface || level.isBlock(x, surface)) continue;
+      if (level.landingBelow(x, row) != surface) continue;
       for (const int way : {-1, 1}) {
+        // The top of a block is an edge only where it ends a surface level with it.
+        if (level.isBlock(x, surface) && (!hiding.blockEnds || level.landingBelow(x - way, row) != surface ||
+                                          level.isBlock(x - way, surface)))
+          continue;
         const int next = x + way;
         if (next < 0 || next >= level.columns() || level.landingBelow(next, row) <= surface + highestStepDown)
           continue;

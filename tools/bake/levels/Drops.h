@@ -161,9 +161,13 @@ struct HiddenDrop {
 //
 // What else may hide it: the phone's controls, which hide what lies under them, and a walker's patrol,
 // which brings it wherever it patrols.
+//
+// A block level with the surface behind it is stood on as that surface's end: with `blockEnds`, its far
+// edge is an edge too, as the game's running jump off the surface and over it shows.
 struct Hiding {
   bool controls = false;
   bool patrols = false;
+  bool blockEnds = false;
 };
 std::vector<HiddenDrop> hiddenDrops(const DropMap& level, Hiding hiding = {});
 

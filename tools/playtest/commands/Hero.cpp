@@ -20,6 +20,29 @@ void printHero(Playtest& playtest, const Arguments&) {
   playtest.print(hero.dump());
 }
 
+/// What of the map the screen shows, in tiles from the map's left and its top (fractions and all), and where
+/// the hero stands in the same measure: his middle and his feet.
+void printView(Playtest& playtest, const Arguments&) {
+  gameEngine* engine = gameEngine::sharedInstance();
+  if (!engine) Playtest::fail("no level is running");
+  const Level& level = engine->level();
+  const double tile = level.ts();
+  const double rows = level.terrain.rows;
+  const Point scroll = level.terrain.scroll();
+  const Point low = level.layer.convertToNodeSpace({0, 0}) - scroll;
+  const Point high =
+      level.layer.convertToNodeSpace({level.layout.ScreenWidth, level.layout.ScreenHeight}) - scroll;
+  const Point hero = level.heroOnMap();
+  const nlohmann::ordered_json view = {{"left", low.x / tile},
+                                       {"right", high.x / tile},
+                                       {"top", rows - high.y / tile},
+                                       {"bottom", rows - low.y / tile},
+                                       {"heroX", hero.x / tile},
+                                       {"heroFeet", rows - hero.y / tile},
+                                       {"airborne", level.hero.isAirborne()}};
+  playtest.print(view.dump());
+}
+
 /// As an enemy's touch, even while the hero is shielded: the quick way to a lost run.
 void hitHero(Playtest&, const Arguments&) {
   gameEngine* engine = gameEngine::sharedInstance();
@@ -39,8 +62,10 @@ void enterArena(Playtest&, const Arguments&) {
   fadeToArena(level);
 }
 
-const CommandTable commands = {
-    {"print hero", "", printHero}, {"hit", "", hitHero}, {"arena", "", enterArena}};
+const CommandTable commands = {{"print hero", "", printHero},
+                               {"print view", "", printView},
+                               {"hit", "", hitHero},
+                               {"arena", "", enterArena}};
 
 }  // namespace
 }  // namespace tib
