@@ -178,19 +178,18 @@ void failAt(const std::vector<bake::HiddenDrop>& drops, const Fail& fail) {
 /// Nothing that hurts lies below a drop where the screen hides it.
 void checkDrops(const Level& level, const Fail& fail) { failAt(bake::hiddenDrops(level), fail); }
 
-/// Nor where the phone's controls hide it, and no walker patrols there.
-void checkDropsUnderInterface(const Level& level, const Fail& fail) {
-  failAt(bake::hiddenDrops(level, {.controls = true, .patrols = true}), fail);
+/// Nor, of what kills outright, where the phone's controls hide it: it must be seen before the jump.
+void checkKillersUnderInterface(const Level& level, const Fail& fail) {
+  std::vector<bake::HiddenDrop> drops = bake::hiddenDrops(level, {.controls = true});
+  std::erase_if(drops, [](const bake::HiddenDrop& drop) { return !bake::killsOutright(drop); });
+  failAt(drops, fail);
 }
 
-/// Nor beyond a block that ends a surface, over which a running jump off that surface carries him.
-void checkDropsBeyondBlocks(const Level& level, const Fail& fail) {
-  failAt(bake::hiddenDrops(level, {.blockEnds = true}), fail);
-}
-
-/// Nor, beyond such a block, where the controls hide it.
-void checkDropsBeyondBlocksUnderInterface(const Level& level, const Fail& fail) {
-  failAt(bake::hiddenDrops(level, {.controls = true, .patrols = true, .blockEnds = true}), fail);
+/// Nor an enemy where the controls hide it, and no walker patrols there.
+void checkEnemiesUnderInterface(const Level& level, const Fail& fail) {
+  std::vector<bake::HiddenDrop> drops = bake::hiddenDrops(level, {.controls = true, .patrols = true});
+  std::erase_if(drops, [](const bake::HiddenDrop& drop) { return bake::killsOutright(drop); });
+  failAt(drops, fail);
 }
 
 /// Where the camera holds still, no jump carries the hero out of sight.
@@ -696,19 +695,32 @@ TEST(FairnessRules, FindWhatTheScreenHidesBelowADropAndUnderItsControls) {
   // A camera that does not follow him up shows the ground.
   EXPECT_THAT(failingColumns(checkDrops, withLedges(mark::fixedZone).in("1")), testing::IsEmpty());
 
-  // Under the interface edition 1's buttons hide the walker further from the lower ledge, and a walker that
-  // stands in sight patrols into what they hide, beyond the bar.
-  EXPECT_THAT(failingColumns(checkDropsUnderInterface, withLedges(mark::followingZone).in("1")),
-              testing::ElementsAre(16, 27, 30, 61, 86));
-  EXPECT_THAT(failingColumns(checkDropsUnderInterface, withLedges(0).in("2")),
-              testing::ElementsAre(16, 27, 30, 86));
-  EXPECT_THAT(failingColumns(checkDropsUnderInterface, withLedges(mark::followingZone).in("duskvale")),
-              testing::ElementsAre(16, 27, 30, 38, 86));
-  EXPECT_THAT(failingColumns(checkDropsUnderInterface, withLedges(mark::fixedZone).in("1")),
+  // Under the interface edition 1's buttons hide the spikes beside the walker further from the lower ledge;
+  // of enemies, that walker too, and a walker that stands in sight patrols into what they hide, beyond the
+  // bar.
+  const auto withSpikes = [&](Gid zone) {
+    SmallMap map = withLedges(zone);
+    map.set("Items", 62, SmallMap::rows - 4, gid::floorSpikes);
+    return map;
+  };
+  EXPECT_THAT(failingColumns(checkKillersUnderInterface, withSpikes(mark::followingZone).in("1")),
+              testing::ElementsAre(30, 62));
+  EXPECT_THAT(failingColumns(checkKillersUnderInterface, withSpikes(0).in("2")), testing::ElementsAre(30));
+  EXPECT_THAT(failingColumns(checkKillersUnderInterface, withSpikes(mark::followingZone).in("duskvale")),
+              testing::ElementsAre(30));
+  EXPECT_THAT(failingColumns(checkKillersUnderInterface, withSpikes(mark::fixedZone).in("1")),
+              testing::IsEmpty());
+  EXPECT_THAT(failingColumns(checkEnemiesUnderInterface, withSpikes(mark::followingZone).in("1")),
+              testing::ElementsAre(16, 27, 61, 86));
+  EXPECT_THAT(failingColumns(checkEnemiesUnderInterface, withSpikes(0).in("2")),
+              testing::ElementsAre(16, 27, 86));
+  EXPECT_THAT(failingColumns(checkEnemiesUnderInterface, withSpikes(mark::followingZone).in("duskvale")),
+              testing::ElementsAre(16, 27, 38, 86));
+  EXPECT_THAT(failingColumns(checkEnemiesUnderInterface, withSpikes(mark::fixedZone).in("1")),
               testing::IsEmpty());
 
   std::vector<std::string> walking;
-  checkDropsUnderInterface(withLedges(0).in("3"), [&](int column, const std::string& what) {
+  checkEnemiesUnderInterface(withSpikes(0).in("3"), [&](int column, const std::string& what) {
     if (column == 86) walking.push_back(what);
   });
   EXPECT_THAT(walking,
@@ -721,11 +733,10 @@ TEST(FairnessRules, FindWhatLiesBeyondABlockThatEndsALedge) {
   SmallMap map;
   for (int x = 20; x <= 24; ++x) map.set("Items", x, 8, gid::plainTop);
   map.set("Items", 25, 8, gid::itemBlock).standing(29, mark::beetle);
-  EXPECT_THAT(failingColumns(checkDrops, map.in("2")), testing::IsEmpty());
-  EXPECT_THAT(failingColumns(checkDropsBeyondBlocks, map.in("2")), testing::ElementsAre(29));
+  EXPECT_THAT(failingColumns(checkDrops, map.in("2")), testing::ElementsAre(29));
   // A block on its own is there to be bumped, and no edge.
   map.set("Items", 24, 8, 0);
-  EXPECT_THAT(failingColumns(checkDropsBeyondBlocks, map.in("2")), testing::IsEmpty());
+  EXPECT_THAT(failingColumns(checkDrops, map.in("2")), testing::IsEmpty());
 }
 
 TEST(FairnessRules, SeeAPoolBelowADropByItsSurface) {
@@ -803,18 +814,16 @@ TEST_F(Fairness, EveryDeadlyGapIsSeenWholeAndWithinAJump) { holdEveryMapTo(check
 
 TEST_F(Fairness, NothingThatHurtsLiesBelowADropWhereTheScreenHidesIt) { holdEveryMapTo(checkDrops); }
 
-// Thousands of places, most of them in the stretches themselves, wait for their mends.
-TEST_F(Fairness, DISABLED_NothingThatHurtsLiesBelowADropWhereTheInterfaceHidesIt) {
-  holdEveryMapTo(checkDropsUnderInterface);
+// What kills outright must be seen before the jump that reaches it. The joining keeps its own ways and steep
+// drops clear of it; 177 places in the stretches themselves wait for their redraws.
+TEST_F(Fairness, DISABLED_NothingThatKillsOutrightLiesBelowADropWhereTheInterfaceHidesIt) {
+  holdEveryMapTo(checkKillersUnderInterface);
 }
 
-// Waits for its mends, as the rule above does.
-TEST_F(Fairness, DISABLED_NothingThatHurtsLiesBeyondABlockAtASurfacesEndWhereTheScreenHidesIt) {
-  holdEveryMapTo(checkDropsBeyondBlocks);
-}
-
-TEST_F(Fairness, DISABLED_NothingThatHurtsLiesBeyondABlockAtASurfacesEndWhereTheInterfaceHidesIt) {
-  holdEveryMapTo(checkDropsBeyondBlocksUnderInterface);
+// A walker or a flyer under the controls is half seen through them and comes into sight: it costs a hit,
+// not the level. Thousands of places, most of them in the stretches themselves, wait for their mends.
+TEST_F(Fairness, DISABLED_NoEnemyLiesBelowADropWhereTheInterfaceHidesIt) {
+  holdEveryMapTo(checkEnemiesUnderInterface);
 }
 
 TEST_F(Fairness, NoJumpLeavesTheTopOfAScreenThatHoldsStill) { holdEveryMapTo(checkSight); }

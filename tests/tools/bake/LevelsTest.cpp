@@ -735,6 +735,40 @@ TEST_F(Levels, WalkersTheJoiningLaysMoveOffWhatThePhonesControlsHideWhereTheyFin
   for (const int x : snails) EXPECT_GT(x, wall - edge) << "a walker " << x << " columns beyond the edge";
 }
 
+// A field that the relief raises, and after it one with spikes just past its entry: in edition 1 the
+// phone's controls hide them from the raised field's edge, if it drops to them as a cliff.
+TEST_F(Levels, ASteepLevelStepsDownToWhatKillsOutrightWhereTheControlsWouldHideIt) {
+  const std::string ground(24, '#');
+  write("levels/stretches/more.toml", "[high]\nrows = '''\n.\n" + ground + "\n" + ground + "\n" + ground +
+                                          "'''\n[spiky]\nrows = '''\n.\n.    ^^^^\n" + ground + "\n" +
+                                          ground + "\n" + ground + "'''\n");
+  const TileMap map = join(R"(name = "A"
+      edition = "1"
+      pots = 0
+      relief = 6
+      features = ["spikes"]
+      plan = ["start", "high", "spiky", "finish"])")[0];
+  const auto heightAt = [&](int x) {
+    int height = 0;
+    while (map.at("Items", x, map.rows() - 1 - height) != 0) ++height;
+    return height;
+  };
+  int spikes = 0;
+  while (map.at("Items", spikes, map.rows() - 5) != gid::floorSpikes) ++spikes;
+  int highest = 0;
+  for (int x = 1; x < spikes; ++x) {
+    highest = std::max(highest, heightAt(x));
+    EXPECT_LE(heightAt(x - 1) - heightAt(x), 2) << "a drop into column " << x;
+  }
+  EXPECT_GE(highest, 8) << "the field raised by five rows or more";
+  const DropMap drops({1, false}, map.columns(), map.rows(),
+                      [&](const char* layer, int x, int y) { return map.at(layer, x, y); });
+  for (const HiddenDrop& drop : hiddenDrops(drops, {.controls = true})) {
+    EXPECT_FALSE(killsOutright(drop))
+        << drop.what << " in column " << drop.column << " below the edge in column " << drop.edge;
+  }
+}
+
 TEST_F(Levels, WaysOfLedgesAreLaidWhereTheScreenShowsWhatTheyOverhang) {
   // A terrace four rows over a floor of spikes: from its edge the screen shows them, but not from a way of
   // ledges over the terrace that ends near its edge or reaches out over them.

@@ -101,11 +101,12 @@ int DropMap::landingBelow(int x, int row) const {
   return _rows;
 }
 
-bool DropMap::isBlock(int x, int y) const {
-  const Gid item = at("Items", x, y);
+bool isBlockTile(Gid item) {
   return isOneOf(item, gid::stone, gid::itemBlock, gid::randomBlock) ||
          (item >= gid::firstHiddenBlock && item <= gid::lastHiddenBlock);
 }
+
+bool DropMap::isBlock(int x, int y) const { return isBlockTile(at("Items", x, y)); }
 
 bool DropMap::bridged(int first, int last) const {
   for (int x = std::max(first - 3, 0); x <= last; ++x) {
@@ -212,8 +213,8 @@ std::vector<HiddenDrop> hiddenDrops(const DropMap& level, Hiding hiding) {
       if (level.landingBelow(x, row) != surface) continue;
       for (const int way : {-1, 1}) {
         // The top of a block is an edge only where it ends a surface level with it.
-        if (level.isBlock(x, surface) && (!hiding.blockEnds || level.landingBelow(x - way, row) != surface ||
-                                          level.isBlock(x - way, surface)))
+        if (level.isBlock(x, surface) &&
+            (level.landingBelow(x - way, row) != surface || level.isBlock(x - way, surface)))
           continue;
         const int next = x + way;
         if (next < 0 || next >= level.columns() || level.landingBelow(next, row) <= surface + highestStepDown)
@@ -223,6 +224,7 @@ std::vector<HiddenDrop> hiddenDrops(const DropMap& level, Hiding hiding) {
           std::string what;
           int reached;
           int shown;
+          int depth;
         };
         std::vector<Hidden> hidden;
         bool isGroundHidden = false;
@@ -235,20 +237,20 @@ std::vector<HiddenDrop> hiddenDrops(const DropMap& level, Hiding hiding) {
           const bool isPit = landing == level.rows();
           isGroundHidden = isGroundHidden || !isPit;
           if (isPit && !level.bridged(column, column) && lowerRim(column) - 1 > shown)
-            hidden.push_back({column, "pit", column, shown});
+            hidden.push_back({column, "pit", column, shown, lowerRim(column) - surface});
           for (const std::string& what : level.dangersInColumn(column, shown + 1, landing + 1, true))
-            hidden.push_back({column, what, column, shown});
+            hidden.push_back({column, what, column, shown, landing - surface});
           for (int y = shown + 1; y <= landing; ++y) {
             const auto walking = walkers.find({column, y});
             if (walking == walkers.end()) continue;
-            for (const auto& [from, what] : walking->second) hidden.push_back({from, what, column, shown});
+            for (const auto& [from, what] : walking->second)
+              hidden.push_back({from, what, column, shown, landing - surface});
           }
         }
         if (!isGroundHidden) continue;  // Nothing but a gap, which the gaps' rule looks at.
-        for (const auto& [column, what, reached, shown] : hidden) {
+        for (const auto& [column, what, reached, shown, depth] : hidden) {
           found.try_emplace({column, what},
-                            HiddenDrop{column, what, x, surface, level.landingBelow(reached, row) - surface,
-                                       shown - row, reached});
+                            HiddenDrop{column, what, x, surface, depth, shown - row, reached});
         }
       }
     }

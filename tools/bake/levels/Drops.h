@@ -83,6 +83,8 @@ inline constexpr int highestStepDown = 2;
 // What an "Info" mark makes, if it is an enemy or a hazard.
 const char* enemyOrHazard(const Edition& edition, Gid info);
 bool isHazardTile(Gid item);
+// A block, which is there to be bumped from below rather than to stand on.
+bool isBlockTile(Gid item);
 // A platform, a cannon or a portal, or a mark of a platform's path.
 bool isPlatform(Gid info);
 
@@ -140,7 +142,8 @@ private:
 };
 
 // Something that lies below a drop where the screen hides it: in `column`, `depth` rows below the edge at
-// `edge`, whose surface is in row `surface` from the top, and from which the screen shows `shown` rows down.
+// `edge` (a pit by its lower rim, which the screen would show), whose surface is in row `surface` from the
+// top, and from which the screen shows `shown` rows down.
 // A walker that stands in sight may walk into what the screen hides: then `column` is where it stands, and
 // `reached` the column of its walk that lies `depth` rows down; for all else the two are the same.
 struct HiddenDrop {
@@ -153,23 +156,26 @@ struct HiddenDrop {
   int reached;
 };
 
-// From each edge of a surface that drops more than a step, but the top of a block, the columns beyond it in
-// which a running jump or a walk off it may come down: while the ground there is lower than the screen shows
-// from the edge, nothing that hurts may lie in what the screen hides. Nor may a pit that no platform
+// From each edge of a surface that drops more than a step, but the top of a lone block, the columns beyond it
+// in which a running jump or a walk off it may come down: while the ground there is lower than the screen
+// shows from the edge, nothing that hurts may lie in what the screen hides. Nor may a pit that no platform
 // bridges, unless the screen shows its lower rim, and with it that the ground breaks off. A run of pit,
 // spikes or a liquid counts once, at its left.
 //
 // What else may hide it: the phone's controls, which hide what lies under them, and a walker's patrol,
 // which brings it wherever it patrols.
 //
-// A block level with the surface behind it is stood on as that surface's end: with `blockEnds`, its far
-// edge is an edge too, as the game's running jump off the surface and over it shows.
+// A block level with the surface behind it is stood on as that surface's end: its far edge is an edge too, as
+// the game's running jump off the surface and over it shows.
 struct Hiding {
   bool controls = false;
   bool patrols = false;
-  bool blockEnds = false;
 };
 std::vector<HiddenDrop> hiddenDrops(const DropMap& level, Hiding hiding = {});
+
+// Whether what lies hidden there kills outright: a pit, a hazard or a deadly liquid. An enemy costs a hit,
+// and one below the controls is half seen through them and moves into sight.
+inline bool killsOutright(const HiddenDrop& drop) { return !drop.what.starts_with("enemy"); }
 
 // A place to stand from which the highest jump lifts the hero's feet over the top of the screen where the
 // camera does not follow him: the column and the row of the surface he stands on, counted from the top, the

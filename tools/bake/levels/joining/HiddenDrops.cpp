@@ -82,8 +82,12 @@ bool Joiner::findMends(Mends& mends, int ledgesToMatch) const {
       }
     }
     // Under the controls a way of ledges is not laid where a fall from its end meets what kills outright.
-    if (isWalker || (isUnderInterface && drop.what.starts_with("enemy"))) continue;
-    if (const auto way = _ledges.find({drop.edge, footing}); way != _ledges.end()) {
+    if (isWalker || (isUnderInterface && !killsOutright(drop))) continue;
+    // A block that ends a way is stood on as the way's end.
+    const int endColumn = isBlockTile(map.at("Items", drop.edge, drop.surface))
+                              ? drop.edge + (drop.reached < drop.edge ? 1 : -1)
+                              : drop.edge;
+    if (const auto way = _ledges.find({endColumn, footing}); way != _ledges.end()) {
       const auto& [stretch, end] = way->second;
       if (isUnderInterface && mends.waysKept.contains({stretch, end})) continue;
       const bool isBarred = mends.ways[stretch].insert(end).second;
@@ -91,9 +95,15 @@ bool Joiner::findMends(Mends& mends, int ledgesToMatch) const {
       isNew = isBarred || isNew;
       continue;
     }
-    if (isUnderInterface) continue;
     const Laid* edge = laidAt(drop.edge);
     const Laid* below = laidAt(drop.reached);
+    if (isUnderInterface) {
+      // What kills outright beyond the cliff down from a stretch is kept in sight over the controls by
+      // stepping down from it instead.
+      if (edge && below && edge != below && drop.edge < drop.reached)
+        isNew = mends.stepsDown.insert(edge->name).second || isNew;
+      continue;
+    }
     if (!edge || !below || !edge->hasClimbed || edge->lift <= below->lift ||
         drop.depth - (edge->lift - below->lift) > drop.shown) {
       // Nothing mends what the screen hides here: the ways barred for the controls around it come back.

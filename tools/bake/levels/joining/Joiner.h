@@ -69,6 +69,9 @@ struct Mends {
   // from there if it finds room, and stays if not.
   std::set<std::pair<int, int>> castIfRoom;
   std::map<std::string, int> lifts;
+  // The stretches from which a steep level steps down to the next rather than dropping as a cliff, whose
+  // edge would hide what kills outright under the phone's controls.
+  std::set<std::string> stepsDown;
   // The stretches that lay ways in place of those that others could not lay.
   std::set<std::string> extraWays;
 };
@@ -94,8 +97,9 @@ public:
   void close();
 
   // Adds what it has laid below a drop where the screen hides it: a walker hidden below it, a way of ledges
-  // whose edge overhangs the drop, and the lift of a raised stretch whose edge would look over a low
-  // neighbour, as far as it makes the drop deeper than the screen shows. Once there is none to add, and the
+  // whose edge overhangs the drop, the lift of a raised stretch whose edge would look over a low
+  // neighbour, as far as it makes the drop deeper than the screen shows, and a cliff down from a stretch
+  // that leaves what kills outright below it under the controls. Once there is none to add, and the
   // level has fewer ledges than `ledgesToMatch`, the stretches that lay more ways. Answers whether it added
   // any.
   bool findMends(Mends& mends, int ledgesToMatch) const;
