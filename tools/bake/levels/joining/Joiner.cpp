@@ -77,8 +77,9 @@ void Joiner::append(const Stretch& stretch, Sketch& sketch, Drawing drawing) {
   _roomUnderRoof =
       stretch.isRoofed && _roomUnderRoof > 0 ? std::min(_roomUnderRoof, roomUnderRoof(drawing, 0)) : 0;
   const int climbFrom = _level.columns();
-  const bool mayDrop = !stretch.isRoofed && (_laid.empty() || !_mends.stepsDown.contains(_laid.back().name));
-  if (_level.columns() > 0 || _recipe.isPart) climbTo(entry + lift, mayDrop);
+  const bool stepsDown = !_laid.empty() && _mends.stepsDown.contains(_laid.back().name);
+  if (_level.columns() > 0 || _recipe.isPart)
+    climbTo(entry + lift, !stretch.isRoofed && !stepsDown, stepsDown ? 1 : stepColumns);
 
   const int left = _level.columns();
   const int ground = groundForCheckpoints(drawing, left);

@@ -141,7 +141,8 @@ private:
 
   void addColumn(int height, char top = ' ');
 
-  void climbTo(int height, bool mayDrop = false);
+  // A step down in place of a cliff is a column wide, so that the level keeps its relief on the screen.
+  void climbTo(int height, bool mayDrop = false, int columnsPerStep = stepColumns);
 
   bool addFloor(int end);
 

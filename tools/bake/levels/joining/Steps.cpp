@@ -21,7 +21,7 @@ void Joiner::addColumn(int height, char top) {
   for (int y = height + _roomUnderRoof; _roomUnderRoof > 0 && y < usualRows; ++y) _level.set(x, y, _roof);
 }
 
-void Joiner::climbTo(int height, bool mayDrop) {
+void Joiner::climbTo(int height, bool mayDrop, int columnsPerStep) {
   // A steep level drops from a raised stretch at once, as a cliff, and keeps its width for the stretches;
   // but it steps down into a roofed one, whose roof would hang over the edge.
   if (mayDrop && _recipe.relief > highestLift && !_recipe.isPart && height < _height) _height = height;
@@ -31,7 +31,7 @@ void Joiner::climbTo(int height, bool mayDrop) {
       continue;
     }
     _height += std::clamp(height - _height, -highestStep, highestStep);
-    for (int i = 0; i < stepColumns && (_height != height || _recipe.isPart); ++i) addColumn(_height);
+    for (int i = 0; i < columnsPerStep && (_height != height || _recipe.isPart); ++i) addColumn(_height);
   }
 }
 
