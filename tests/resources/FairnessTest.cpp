@@ -815,7 +815,7 @@ TEST_F(Fairness, EveryDeadlyGapIsSeenWholeAndWithinAJump) { holdEveryMapTo(check
 TEST_F(Fairness, NothingThatHurtsLiesBelowADropWhereTheScreenHidesIt) { holdEveryMapTo(checkDrops); }
 
 // What kills outright must be seen before the jump that reaches it. The joining keeps its own ways and steep
-// drops clear of it; 116 places in the stretches themselves wait for their redraws.
+// drops clear of it; 121 places in the stretches themselves wait for their redraws.
 TEST_F(Fairness, DISABLED_NothingThatKillsOutrightLiesBelowADropWhereTheInterfaceHidesIt) {
   holdEveryMapTo(checkKillersUnderInterface);
 }
