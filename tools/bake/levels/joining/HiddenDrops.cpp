@@ -128,6 +128,7 @@ bool Joiner::findMends(Mends& mends, int ledgesToMatch) const {
       isNew = true;
     }
   }
+  isNew = findTopRowMends(map, mends) || isNew;
   // The ways laid elsewhere, or shorter, may leave the level with fewer ledges than it had before any
   // was barred: then the stretches nearest to those that lost one, of those that the joining lays ways
   // over, try once more to lay a way, about one for each six ledges missing.

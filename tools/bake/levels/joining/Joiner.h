@@ -103,6 +103,9 @@ public:
   // level has fewer ledges than `ledgesToMatch`, the stretches that lay more ways. Answers whether it added
   // any.
   bool findMends(Mends& mends, int ledgesToMatch) const;
+  // Adds the walkers of its cast that the interface's top row hides as the hero comes on them, which move
+  // if they find room. Answers whether it added any.
+  bool findTopRowMends(const TileMap& map, Mends& mends) const;
 
   TileMap finish();
 
