@@ -769,6 +769,51 @@ TEST_F(Levels, ASteepLevelStepsDownToWhatKillsOutrightWhereTheControlsWouldHideI
   }
 }
 
+// A plateau three rows over a long field, and far beyond its edge a pen five columns wide between walls as
+// high as the plateau. In edition 1 the phone's controls hide the field from seven to ten columns beyond the
+// edge, and the left of the pen from its right wall; the screen shows the rest.
+TEST_F(Levels, AStretchsOwnWalkerMovesAlongItsGroundOffWhatThePhonesControlsHide) {
+  const std::string plateau(8, '#');
+  const std::string field(30, ' ');
+  const std::string beyond(8, ' ');
+  const std::string ground(8 + 30 + 7 + 8 + 8, '#');
+  // Taller than the screen, so that the camera follows the hero up and down.
+  std::string stretch = "[plateau-field-and-pen]\nrows = '''\n.\n.\n.\n.\n.\n.\n";
+  stretch += plateau + field + "#     #" + beyond + "########\n";
+  stretch += plateau + field + "#     #" + beyond + "########\n";
+  // Drawn eight columns beyond the edge, and in the pen four columns left of its right wall.
+  stretch += plateau + "       b" + std::string(22, ' ') + "# b   #" + beyond + "########\n";
+  stretch += ground + "\n" + ground + "\n" + ground + "'''\n";
+  const std::string lead(30, '#');
+  write("levels/stretches/more.toml",
+        stretch + "[lead]\nrows = '''\n.\n" + lead + "\n" + lead + "\n" + lead + "'''\n");
+  const TileMap map = join(R"(name = "A"
+      edition = "1"
+      pots = 0
+      plan = ["start", "lead", "plateau-field-and-pen", "finish"])")[0];
+  const int walkerRow = map.rows() - 4;
+  int edge = 0;
+  while (map.at("Items", edge, walkerRow - 2) == 0) ++edge;
+  while (map.at("Items", edge + 1, walkerRow - 2) != 0) ++edge;
+  std::vector<int> beetles;
+  for (int x = 0; x < map.columns(); ++x) {
+    for (int y = 0; y < map.rows(); ++y) {
+      if (map.at("Info", x, y) != mark::beetle) continue;
+      EXPECT_EQ(y, walkerRow) << "a beetle left his ground in column " << x;
+      beetles.push_back(x - edge);
+    }
+  }
+  // The one in the field comes to the nearest column that the controls do not hide, six beyond the edge,
+  // where the progress bar lets three rows below it show; the one in the pen, shut in, stays.
+  EXPECT_THAT(beetles, ElementsAre(6, 30 + 3));
+  const DropMap drops({1, false}, map.columns(), map.rows(),
+                      [&](const char* layer, int x, int y) { return map.at(layer, x, y); });
+  const std::set<std::pair<int, int>> hidden = hiddenBelowDrops(drops, true);
+  EXPECT_TRUE(hidden.contains({edge + 8, walkerRow}));
+  EXPECT_FALSE(hidden.contains({edge + 6, walkerRow}));
+  EXPECT_TRUE(hidden.contains({edge + 30 + 3, walkerRow})) << "the pen's walker stands where it is hidden";
+}
+
 TEST_F(Levels, WaysOfLedgesAreLaidWhereTheScreenShowsWhatTheyOverhang) {
   // A terrace four rows over a floor of spikes: from its edge the screen shows them, but not from a way of
   // ledges over the terrace that ends near its edge or reaches out over them.

@@ -183,8 +183,51 @@ std::vector<std::pair<int, int>> DropMap::walkOf(int x, int y) const {
   return walked;
 }
 
-std::vector<HiddenDrop> hiddenDrops(const DropMap& level, Hiding hiding) {
+namespace {
+
+// A column beyond an edge in which the hero may come down: the row of the first thing there that carries
+// him, or the map's row count over a pit, and the lowest row that the screen shows from the edge over it.
+struct Landing {
+  int column;
+  int landing;
+  int shown;
+};
+
+// Calls `visit(x, surface, row, landings)` for each edge of a surface that drops more than a step, with the
+// columns beyond it, as far as a running jump from it reaches, in which the hero comes down lower than the
+// edge, and how far down the screen, and if asked its controls, shows there.
+template <typename Visit>
+void forEachDrop(const DropMap& level, bool controls, const Visit& visit) {
   const DropView view = dropViewOf(level.edition());
+  for (int x = 0; x < level.columns(); ++x) {
+    for (int surface = 1; surface < level.rows(); ++surface) {
+      const int row = surface - 1;
+      if (level.landingBelow(x, row) != surface) continue;
+      for (const int way : {-1, 1}) {
+        // The top of a block is an edge only where it ends a surface level with it.
+        if (level.isBlock(x, surface) &&
+            (level.landingBelow(x - way, row) != surface || level.isBlock(x - way, surface)))
+          continue;
+        const int next = x + way;
+        if (next < 0 || next >= level.columns() || level.landingBelow(next, row) <= surface + highestStepDown)
+          continue;
+        std::vector<Landing> landings;
+        for (int column = next; column >= 0 && column < level.columns(); column += way) {
+          const int landing = level.landingBelow(column, row);
+          if (landing <= surface || std::abs(column - x) > view.reach(landing - surface)) break;
+          landings.push_back({column, landing,
+                              controls ? level.lowestRowShown(x, row, std::abs(column - x), way)
+                                       : level.lowestRowShown(x, row)});
+        }
+        visit(x, surface, row, landings);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<HiddenDrop> hiddenDrops(const DropMap& level, Hiding hiding) {
   // Where the ground beside a pit lies: the lower of its two rims.
   const auto lowerRim = [&](int column) {
     int left = column;
@@ -207,54 +250,35 @@ std::vector<HiddenDrop> hiddenDrops(const DropMap& level, Hiding hiding) {
     }
   }
   std::map<std::pair<int, std::string>, HiddenDrop> found;
-  for (int x = 0; x < level.columns(); ++x) {
-    for (int surface = 1; surface < level.rows(); ++surface) {
-      const int row = surface - 1;
-      if (level.landingBelow(x, row) != surface) continue;
-      for (const int way : {-1, 1}) {
-        // The top of a block is an edge only where it ends a surface level with it.
-        if (level.isBlock(x, surface) &&
-            (level.landingBelow(x - way, row) != surface || level.isBlock(x - way, surface)))
-          continue;
-        const int next = x + way;
-        if (next < 0 || next >= level.columns() || level.landingBelow(next, row) <= surface + highestStepDown)
-          continue;
-        struct Hidden {
-          int column;
-          std::string what;
-          int reached;
-          int shown;
-          int depth;
-        };
-        std::vector<Hidden> hidden;
-        bool isGroundHidden = false;
-        for (int column = next; column >= 0 && column < level.columns(); column += way) {
-          const int landing = level.landingBelow(column, row);
-          if (landing <= surface || std::abs(column - x) > view.reach(landing - surface)) break;
-          const int shown = hiding.controls ? level.lowestRowShown(x, row, std::abs(column - x), way)
-                                            : level.lowestRowShown(x, row);
-          if (landing - 1 <= shown) continue;  // What stands there is in sight.
-          const bool isPit = landing == level.rows();
-          isGroundHidden = isGroundHidden || !isPit;
-          if (isPit && !level.bridged(column, column) && lowerRim(column) - 1 > shown)
-            hidden.push_back({column, "pit", column, shown, lowerRim(column) - surface});
-          for (const std::string& what : level.dangersInColumn(column, shown + 1, landing + 1, true))
-            hidden.push_back({column, what, column, shown, landing - surface});
-          for (int y = shown + 1; y <= landing; ++y) {
-            const auto walking = walkers.find({column, y});
-            if (walking == walkers.end()) continue;
-            for (const auto& [from, what] : walking->second)
-              hidden.push_back({from, what, column, shown, landing - surface});
-          }
-        }
-        if (!isGroundHidden) continue;  // Nothing but a gap, which the gaps' rule looks at.
-        for (const auto& [column, what, reached, shown, depth] : hidden) {
-          found.try_emplace({column, what},
-                            HiddenDrop{column, what, x, surface, depth, shown - row, reached});
-        }
+  forEachDrop(level, hiding.controls, [&](int x, int surface, int row, const std::vector<Landing>& landings) {
+    struct Hidden {
+      int column;
+      std::string what;
+      int reached;
+      int shown;
+      int depth;
+    };
+    std::vector<Hidden> hidden;
+    bool isGroundHidden = false;
+    for (const auto& [column, landing, shown] : landings) {
+      if (landing - 1 <= shown) continue;  // What stands there is in sight.
+      const bool isPit = landing == level.rows();
+      isGroundHidden = isGroundHidden || !isPit;
+      if (isPit && !level.bridged(column, column) && lowerRim(column) - 1 > shown)
+        hidden.push_back({column, "pit", column, shown, lowerRim(column) - surface});
+      for (const std::string& what : level.dangersInColumn(column, shown + 1, landing + 1, true))
+        hidden.push_back({column, what, column, shown, landing - surface});
+      for (int y = shown + 1; y <= landing; ++y) {
+        const auto walking = walkers.find({column, y});
+        if (walking == walkers.end()) continue;
+        for (const auto& [from, what] : walking->second)
+          hidden.push_back({from, what, column, shown, landing - surface});
       }
     }
-  }
+    if (!isGroundHidden) return;  // Nothing but a gap, which the gaps' rule looks at.
+    for (const auto& [column, what, reached, shown, depth] : hidden)
+      found.try_emplace({column, what}, HiddenDrop{column, what, x, surface, depth, shown - row, reached});
+  });
   std::vector<HiddenDrop> drops;
   for (const auto& [place, drop] : found) {
     const auto& [column, what] = place;
@@ -264,6 +288,16 @@ std::vector<HiddenDrop> hiddenDrops(const DropMap& level, Hiding hiding) {
     drops.push_back(drop);
   }
   return drops;
+}
+
+std::set<std::pair<int, int>> hiddenBelowDrops(const DropMap& level, bool controls) {
+  std::set<std::pair<int, int>> hidden;
+  forEachDrop(level, controls, [&](int, int, int, const std::vector<Landing>& landings) {
+    for (const auto& [column, landing, shown] : landings) {
+      for (int y = shown + 1; y < landing && landing < level.rows(); ++y) hidden.emplace(column, y);
+    }
+  });
+  return hidden;
 }
 
 std::vector<LostFromSight> lostFromSight(const DropMap& level) {

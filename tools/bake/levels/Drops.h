@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -176,6 +177,11 @@ std::vector<HiddenDrop> hiddenDrops(const DropMap& level, Hiding hiding = {});
 // Whether what lies hidden there kills outright: a pit, a hazard or a deadly liquid. An enemy costs a hit,
 // and one below the controls is half seen through them and moves into sight.
 inline bool killsOutright(const HiddenDrop& drop) { return !drop.what.starts_with("enemy"); }
+
+// The cells over the ground below a drop in which what stands there is out of sight from the edge, as
+// hiddenDrops looks at them: by the screen, or if asked by its controls too. Columns and rows count from the
+// map's top left.
+std::set<std::pair<int, int>> hiddenBelowDrops(const DropMap& level, bool controls);
 
 // A place to stand from which the highest jump lifts the hero's feet over the top of the screen where the
 // camera does not follow him: the column and the row of the surface he stands on, counted from the top, the

@@ -42,6 +42,7 @@ void Joiner::close() {
   _roomUnderRoof = 0;
   if (_recipe.isPart) climbTo(floorHeight);
   keepCastInSight();
+  keepOwnWalkersInSight();
 }
 
 bool Joiner::findMends(Mends& mends, int ledgesToMatch) const {
@@ -186,11 +187,77 @@ void Joiner::keepCastInSight() {
   }
 }
 
-bool Joiner::mayWalkAt(int x, int y) const {
+void Joiner::keepOwnWalkersInSight() {
+  if (_recipe.isStacked) return;
+  TileMap map = _level.tiled(_legend, usualRows);
+  markZones(map);
+  // The cells that the screen or its controls hide below a drop in any edition, with rows from the bottom,
+  // and the marks that make a walker in every one of them.
+  std::set<std::pair<int, int>> hidden;
+  std::set<uint32_t> walkers;
+  bool isFirst = true;
+  for (const Edition& edition : editionsOf(_recipe)) {
+    const DropMap view(edition, map.columns(), map.rows(),
+                       [&](const char* layer, int x, int y) { return map.at(layer, x, y); });
+    for (const bool controls : {false, true}) {
+      for (const auto& [x, row] : hiddenBelowDrops(view, controls)) hidden.emplace(x, map.rows() - 1 - row);
+    }
+    std::set<uint32_t> walking;
+    for (const uint32_t info :
+         {mark::beetle, mark::blueSnail, mark::redSnail, mark::stingBeetle, mark::specialBeetle}) {
+      if (view.isWalker(info) && (isFirst || walkers.contains(info))) walking.insert(info);
+    }
+    walkers = std::move(walking);
+    isFirst = false;
+  }
+  std::set<std::pair<int, int>> cast;
+  for (const Place cell : _castLaid) cast.emplace(cell.x, cell.y);
+  // Its own ground, which it walks along: footing that is not water, with nothing over it that carries.
+  const auto isGround = [&](int x, int y) {
+    const CellContent* footing = _level.at(x, y - 1).content;
+    return carries(_level, x, y - 1) && footing && footing->family != "water" && !carries(_level, x, y);
+  };
+  for (const Laid& laid : _laid) {
+    // A stretch that brings in something new shows it as drawn.
+    if (laid.name.starts_with("meet-")) continue;
+    for (int x = laid.from; x < laid.to; ++x) {
+      for (int y = 1; y < _level.rows(); ++y) {
+        const Drawing::Cell walker = _level.at(x, y);
+        if (!walker.content || !walker.content->isEnemy || walker.content->gids.contains("Items") ||
+            !walker.content->gids.contains("Info") || !walkers.contains(walker.content->gids.at("Info")) ||
+            cast.contains({x, y}) || !hidden.contains({x, y}))
+          continue;
+        // The stretch's own ground under him, as far as a wall or its end. One kept on a few columns of it,
+        // a guard on an island or one shut in a pen, walks all of it anyway: he stays as the stretch has him.
+        int left = x;
+        int right = x;
+        while (left - 1 >= laid.from && isGround(left - 1, y)) --left;
+        while (right + 1 < laid.to && isGround(right + 1, y)) ++right;
+        if (right - left + 1 <= keptGround) continue;
+        _level.set(x, y, {});
+        bool isMoved = false;
+        for (int step = 1; step <= 2 * (right - left) && !isMoved; ++step) {
+          const int to = step % 2 == 1 ? x + (step + 1) / 2 : x - step / 2;
+          if (to - 1 < left || to + 1 > right || hidden.contains({to, y}) || !mayWalkAt(to, y, true))
+            continue;
+          _level.set(to, y, walker);
+          isMoved = true;
+        }
+        if (!isMoved) _level.set(x, y, walker);
+      }
+    }
+  }
+}
+
+bool Joiner::mayWalkAt(int x, int y, bool amongPickups) const {
   if (x < firstScreenColumns || x + 3 >= _level.columns()) return false;
+  const auto isFree = [&](int column, int row) {
+    const CellContent* content = _level.at(column, row).content;
+    return !content || (amongPickups && (column != x || row != y) && !content->isTerrain() &&
+                        !content->isLiquid() && !hurts(*content) && !carries(_level, column, row));
+  };
   for (int column = x - 1; column <= x + 1; ++column) {
-    if (!carries(_level, column, y - 1) || _level.at(column, y).content || _level.at(column, y + 1).content)
-      return false;
+    if (!carries(_level, column, y - 1) || !isFree(column, y) || !isFree(column, y + 1)) return false;
   }
   const CheckpointScreen screen = checkpointScreen(_recipe);
   for (int column = 0; column < _level.columns(); ++column) {

@@ -154,10 +154,16 @@ private:
   // stands alone and was not hidden, and one that finds none, or a flyer, is taken away again.
   void keepCastInSight();
 
+  // A stretch's own walker whom the screen or its controls hide below a drop moves along his ground, within
+  // his stretch, to the nearest place where he may walk and neither hides him; one that finds none stays. So
+  // does one on `keptGround` columns of ground or fewer, and any in a stretch that brings in something new.
+  void keepOwnWalkersInSight();
+  static constexpr int keptGround = 5;
+
   // As the joining lays walkers: on three columns of footing with room over them, out of the first screen
   // and the screens of checkpoints, with no pit within two columns, no pot beside him, and nothing else that
-  // hurts within three.
-  bool mayWalkAt(int x, int y) const;
+  // hurts within three. A walker that a stretch drew among its pickups may stand beside them.
+  bool mayWalkAt(int x, int y, bool amongPickups = false) const;
 
   void thinOutEnemies(TileMap& map) const;
 
