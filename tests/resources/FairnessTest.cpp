@@ -5,7 +5,6 @@
 
 #include <array>
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <span>
 
@@ -58,22 +57,6 @@ std::string tableOf(const std::vector<Failure>& failures) {
   for (const Failure& failure : failures)
     table += fmt::format("  {:<28} column {:>3}  {}\n", failure.map, failure.column, failure.what);
   return table;
-}
-
-/// The stretch of a baked map that holds a column, from the comment that lists where each begins.
-std::string stretchAt(const std::string& xml, int column) {
-  const std::regex entry(R"((\d+): ([\w-]+);)");
-  std::string found = "?";
-  const size_t open = xml.find("<!--");
-  const size_t close = xml.find("-->", open);
-  if (open == std::string::npos || close == std::string::npos) return found;
-  const std::string comment = xml.substr(open, close - open);
-  for (auto it = std::sregex_iterator(comment.begin(), comment.end(), entry); it != std::sregex_iterator();
-       ++it) {
-    if (std::stoi((*it)[1]) > column) break;
-    found = (*it)[2];
-  }
-  return found;
 }
 
 /// One map as the rules see it.

@@ -5,6 +5,7 @@
 
 #include "engine/world/tilemap/CCTMXMapInfo.h"
 #include "game/level/state/Gids.h"
+#include "tests/resources/DrawnMaps.h"
 #include "tests/resources/LevelMaps.h"
 #include "tests/support/GameTest.h"
 #include "tools/bake/levels/Drops.h"
@@ -33,14 +34,11 @@ std::vector<int> shallowLava(const bake::DropMap& map) {
 
 /// A map drawn in rows of text: '#' ground, '%' a lava surface, 'x' its body, '>' a lava surface in a bank.
 bake::DropMap drawn(const std::vector<std::string>& rows) {
-  return bake::DropMap(
-      {2, false}, static_cast<int>(rows.front().size()), static_cast<int>(rows.size()),
-      [rows](const char* layer, int x, int y) -> Gid {
-        const char cell = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
-        if (std::string_view(layer) == "Items") return cell == '#' || cell == '>' ? gid::plainTop : 0;
-        if (std::string_view(layer) != "Waterbridge") return 0;
-        return cell == '%' || cell == '>' ? bridge::lavaSurface : cell == 'x' ? bridge::deadly : 0;
-      });
+  return drawnMap({2, false}, rows, [](std::string_view layer, char cell) -> Gid {
+    if (layer == "Items") return cell == '#' || cell == '>' ? gid::plainTop : 0;
+    if (layer != "Waterbridge") return 0;
+    return cell == '%' || cell == '>' ? bridge::lavaSurface : cell == 'x' ? bridge::deadly : 0;
+  });
 }
 
 TEST(LavaRule, FindsASurfaceOnTheGroundAndNoPoolWithItsBody) {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,22 @@ inline std::vector<std::filesystem::path> levelMaps(std::string_view edition) {
 inline std::string contentsOf(const std::filesystem::path& file) {
   std::ifstream stream(file);
   return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+/// The stretch of a baked map that holds a column, from the comment that lists where each begins.
+inline std::string stretchAt(const std::string& xml, int column) {
+  const std::regex entry(R"((\d+): ([\w-]+);)");
+  std::string found = "?";
+  const size_t open = xml.find("<!--");
+  const size_t close = xml.find("-->", open);
+  if (open == std::string::npos || close == std::string::npos) return found;
+  const std::string comment = xml.substr(open, close - open);
+  for (auto it = std::sregex_iterator(comment.begin(), comment.end(), entry); it != std::sregex_iterator();
+       ++it) {
+    if (std::stoi((*it)[1]) > column) break;
+    found = (*it)[2];
+  }
+  return found;
 }
 
 /// A baked map as the bake's drop measure reads it.

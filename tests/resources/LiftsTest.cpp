@@ -8,6 +8,7 @@
 
 #include "engine/world/tilemap/CCTMXMapInfo.h"
 #include "game/level/state/Gids.h"
+#include "tests/resources/DrawnMaps.h"
 #include "tests/resources/LevelMaps.h"
 #include "tests/support/GameTest.h"
 #include "tools/bake/levels/Drops.h"
@@ -65,20 +66,18 @@ std::vector<Cell> strandingLifts(const bake::DropMap& map) {
 /// A map drawn in rows of text: 'N' a lift that waits, 'M' one that does not, ':' its path, '7' an end and
 /// '8' an end with a fall.
 bake::DropMap drawn(const std::vector<std::string>& rows) {
-  return bake::DropMap({2, false}, static_cast<int>(rows.front().size()), static_cast<int>(rows.size()),
-                       [rows](const char* layer, int x, int y) -> Gid {
-                         const char cell = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
-                         if (std::string_view(layer) == "Items") return cell == 'N' ? gid::waitForHero : 0;
-                         if (std::string_view(layer) != "Info") return 0;
-                         switch (cell) {
-                           case 'N':
-                           case 'M': return mark::pathPlatformA;
-                           case ':': return mark::pathPlatformA + 1;
-                           case '7': return mark::pathPlatformA + end;
-                           case '8': return mark::pathPlatformA + fall;
-                           default: return 0;
-                         }
-                       });
+  return drawnMap({2, false}, rows, [](std::string_view layer, char cell) -> Gid {
+    if (layer == "Items") return cell == 'N' ? gid::waitForHero : 0;
+    if (layer != "Info") return 0;
+    switch (cell) {
+      case 'N':
+      case 'M': return mark::pathPlatformA;
+      case ':': return mark::pathPlatformA + 1;
+      case '7': return mark::pathPlatformA + end;
+      case '8': return mark::pathPlatformA + fall;
+      default: return 0;
+    }
+  });
 }
 
 TEST(LiftsRule, FindsALiftThatWaitsAndStopsAtItsEnd) {

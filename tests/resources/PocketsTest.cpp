@@ -7,6 +7,7 @@
 #include "engine/world/tilemap/CCTMXMapInfo.h"
 #include "game/level/state/Gids.h"
 #include "game/level/state/SolidTiles.h"
+#include "tests/resources/DrawnMaps.h"
 #include "tests/resources/LevelMaps.h"
 #include "tests/support/GameTest.h"
 #include "tools/bake/levels/Drops.h"
@@ -102,12 +103,10 @@ std::vector<Pocket> pocketsOf(const bake::DropMap& map) {
 
 /// A map drawn in rows of text: '#' solid, '-' a ledge.
 bake::DropMap drawn(const std::vector<std::string>& rows) {
-  return bake::DropMap({2, false}, static_cast<int>(rows.front().size()), static_cast<int>(rows.size()),
-                       [rows](const char* layer, int x, int y) -> Gid {
-                         if (std::string_view(layer) != "Items") return 0;
-                         const char cell = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
-                         return cell == '#' ? gid::plainTop : cell == '-' ? gid::ledge : 0;
-                       });
+  return drawnMap({2, false}, rows, [](std::string_view layer, char cell) -> Gid {
+    if (layer != "Items") return 0;
+    return cell == '#' ? gid::plainTop : cell == '-' ? gid::ledge : 0;
+  });
 }
 
 TEST(PocketsRule, FindsALoftEnteredThroughItsLedgeAndNoOpenOne) {

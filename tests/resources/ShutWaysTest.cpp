@@ -20,6 +20,7 @@
 #include "game/level/state/Kinds.h"
 #include "game/level/state/SlopeTiles.h"
 #include "game/level/state/SolidTiles.h"
+#include "tests/resources/DrawnMaps.h"
 #include "tests/resources/LevelMaps.h"
 #include "tests/support/GameTest.h"
 #include "tools/bake/levels/Drops.h"
@@ -48,14 +49,7 @@ class Ways {
 public:
   /// Under water, as the sea's tile set makes a level, he swims everywhere.
   explicit Ways(const bake::DropMap& map, bool underWater = false)
-      : _map(map),
-        _underWater(underWater),
-        _ridesWalls(!map.edition().is(1)),
-        _columns(map.columns()),
-        _rows(map.rows()),
-        _rise(map.edition().dusk() ? 5 : 6),
-        _kind(cellCount()),
-        _carries(cellCount()) {
+      : _map(map), _underWater(underWater), _kind(cellCount()), _carries(cellCount()) {
     survey();
   }
 
@@ -78,8 +72,8 @@ public:
     }
     const std::vector<char> closedFinish = finishing(butted);
     std::vector<std::pair<int, int>> shut;  // footings, by column
-    for (int x = 0; x < _columns; ++x) {
-      for (int y = 0; y < _rows; ++y) {
+    for (int x = 0; x < _map.columns(); ++x) {
+      for (int y = 0; y < _map.rows(); ++y) {
         const size_t at = state(x, y, 0);
         if (reached[at] && openFinish[at] && !closedFinish[at] && isFooting(x, y)) shut.emplace_back(x, y);
       }
@@ -121,17 +115,21 @@ public:
 private:
   enum Kind : uint8_t { empty, wall, harm, ledge, water, block };
 
-  size_t cellCount() const { return static_cast<size_t>(_rows) * _columns; }
-  size_t cell(int x, int y) const { return static_cast<size_t>(y) * _columns + x; }
-  bool contains(int x, int y) const { return x >= 0 && x < _columns && y >= 0 && y < _rows; }
-  size_t state(int x, int y, int rise) const { return cell(x, y) * (_rise + 1) + rise; }
+  /// After the first edition he may jump off a wall.
+  bool ridesWalls() const { return !_map.edition().is(1); }
+  /// How many cells a double jump lifts him.
+  int highestRise() const { return _map.edition().dusk() ? 5 : 6; }
+  size_t cellCount() const { return static_cast<size_t>(_map.rows()) * _map.columns(); }
+  size_t cell(int x, int y) const { return static_cast<size_t>(y) * _map.columns() + x; }
+  bool contains(int x, int y) const { return x >= 0 && x < _map.columns() && y >= 0 && y < _map.rows(); }
+  size_t state(int x, int y, int rise) const { return cell(x, y) * (highestRise() + 1) + rise; }
   Kind kindAt(int x, int y) const { return contains(x, y) ? _kind[cell(x, y)] : wall; }
 
   void survey() {
     const bool lateLedges = !_map.edition().is(1);
     std::map<Gid, std::vector<std::pair<int, int>>> portals;
-    for (int x = 0; x < _columns; ++x) {
-      for (int y = 0; y < _rows; ++y) {
+    for (int x = 0; x < _map.columns(); ++x) {
+      for (int y = 0; y < _map.rows(); ++y) {
         const Gid item = _map.at("Items", x, y);
         const Gid info = _map.at("Info", x, y);
         const Gid bridge = _map.at("Waterbridge", x, y);
@@ -187,20 +185,20 @@ private:
     link(mark::redPortal1, mark::bluePortal1);
     link(mark::redPortal2, mark::bluePortal2);
     // Where no finish stands, a bonus level ends at its wall and a daily part at its right edge.
-    for (int x = 0; x < _columns; ++x) {
-      for (int y = 1; y < _rows; ++y) {
+    for (int x = 0; x < _map.columns(); ++x) {
+      for (int y = 1; y < _map.rows(); ++y) {
         if (_kind[cell(x, y)] != wall) _lastOpen = x;
       }
     }
     // A daily part has no start of its own: he comes in over the ground of its first columns.
-    for (int y = 1; !_start && y < _rows; ++y) {
+    for (int y = 1; !_start && y < _map.rows(); ++y) {
       if (isFooting(1, y)) _start = {1, y};
     }
   }
 
   /// He may be here: nothing solid and nothing that hurts.
   bool isFree(int x, int y, const std::set<Block>& loose) const {
-    if (x < 0 || x >= _columns || y >= _rows) return false;
+    if (x < 0 || x >= _map.columns() || y >= _map.rows()) return false;
     if (y < 0) return true;
     const Kind kind = kindAt(x, y);
     if (kind == block) return loose.contains({x, y});
@@ -230,7 +228,7 @@ private:
         if (bodyFits(x + side, y, 2, loose)) visit(x + side, y, 0);
       }
       if (_kind[cell(x, y)] == water && bodyFits(x, y + 1, 2, loose)) visit(x, y + 1, 0);
-      visit(x, y, _rise);
+      visit(x, y, highestRise());
       for (const auto& [fx, fy, tx, ty] : _portals) {
         if (std::abs(fx - x) <= 1 && std::abs(fy - y) <= 1 && isFree(tx, ty, loose)) visit(tx, ty, 0);
       }
@@ -239,8 +237,8 @@ private:
     for (const int side : {-1, 1}) {
       if (bodyFits(x + side, y, 3, loose)) visit(x + side, y, rise);
       // After the first edition he may ride a wall, and jump off it again.
-      if (_ridesWalls && kindAt(x + side, y) == wall && kindAt(x + side, y - 1) == wall)
-        visit(x, y, _rise - 2);
+      if (ridesWalls() && kindAt(x + side, y) == wall && kindAt(x + side, y - 1) == wall)
+        visit(x, y, highestRise() - 2);
     }
     if (rise > 0) {
       if (y > 0 && isFree(x, y - 2, loose)) visit(x, y - 1, rise - 1);
@@ -248,11 +246,11 @@ private:
       return;
     }
     const Kind below = kindAt(x, y + 1);
-    if (y + 1 < _rows && below != ledge && isFree(x, y + 1, loose)) visit(x, y + 1, 0);
+    if (y + 1 < _map.rows() && below != ledge && isFree(x, y + 1, loose)) visit(x, y + 1, 0);
   }
 
   std::vector<char> reachedFromStart(const std::set<Block>& loose) const {
-    std::vector<char> seen(cellCount() * (_rise + 1));
+    std::vector<char> seen(cellCount() * (highestRise() + 1));
     std::deque<std::tuple<int, int, int>> next{{_start->x, _start->y, 0}};
     seen[state(_start->x, _start->y, 0)] = true;
     while (!next.empty()) {
@@ -271,7 +269,7 @@ private:
 
   // His head meets it from below, in its column, as he rises.
   bool isButted(const std::vector<char>& reached, const Block& block) const {
-    for (int rise = 1; rise <= _rise; ++rise) {
+    for (int rise = 1; rise <= highestRise(); ++rise) {
       if (contains(block.x, block.y + 2) && reached[state(block.x, block.y + 2, rise)]) return true;
     }
     return false;
@@ -279,15 +277,15 @@ private:
 
   /// Every state from which he comes to the finish.
   std::vector<char> finishing(const std::set<Block>& loose) const {
-    const size_t count = cellCount() * (_rise + 1);
+    const size_t count = cellCount() * (highestRise() + 1);
     // The moves backwards, gathered by where they end.
     std::vector<uint32_t> firstBack(count + 1);
     std::vector<std::pair<uint32_t, uint32_t>> moves;
     std::vector<char> done(count);
     std::deque<size_t> next;
-    for (int x = 0; x < _columns; ++x) {
-      for (int y = 0; y < _rows; ++y) {
-        for (int rise = 0; rise <= _rise; ++rise) {
+    for (int x = 0; x < _map.columns(); ++x) {
+      for (int y = 0; y < _map.rows(); ++y) {
+        for (int rise = 0; rise <= highestRise(); ++rise) {
           const auto from = static_cast<uint32_t>(state(x, y, rise));
           successors(x, y, rise, loose, [&](int tx, int ty, int trise) {
             moves.emplace_back(static_cast<uint32_t>(state(tx, ty, trise)), from);
@@ -319,10 +317,6 @@ private:
 
   const bake::DropMap& _map;
   bool _underWater;
-  bool _ridesWalls;
-  int _columns;
-  int _rows;
-  int _rise;
   std::vector<Kind> _kind;
   std::vector<bool> _carries;
   std::vector<Block> _blocks;
@@ -343,20 +337,18 @@ std::string describe(const ShutWay& way) {
 /// A map drawn in rows of text: '#' solid, '-' a ledge, '?' an item block, 'B' a stone, '@' the start and
 /// 'F' the finish.
 bake::DropMap drawn(const std::vector<std::string>& rows) {
-  return bake::DropMap({1, false}, static_cast<int>(rows.front().size()), static_cast<int>(rows.size()),
-                       [rows](const char* layer, int x, int y) -> Gid {
-                         const char cell = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
-                         if (std::string_view(layer) == "Info") return cell == '@' ? mark::start : 0;
-                         if (std::string_view(layer) != "Items") return 0;
-                         switch (cell) {
-                           case '#': return gid::plainTop;
-                           case '-': return gid::ledge;
-                           case '?': return gid::itemBlock;
-                           case 'B': return gid::stone;
-                           case 'F': return gid::finish;
-                           default: return 0;
-                         }
-                       });
+  return drawnMap({1, false}, rows, [](std::string_view layer, char cell) -> Gid {
+    if (layer == "Info") return cell == '@' ? mark::start : 0;
+    if (layer != "Items") return 0;
+    switch (cell) {
+      case '#': return gid::plainTop;
+      case '-': return gid::ledge;
+      case '?': return gid::itemBlock;
+      case 'B': return gid::stone;
+      case 'F': return gid::finish;
+      default: return 0;
+    }
+  });
 }
 
 std::vector<std::string> shutWaysIn(const std::vector<std::string>& rows) {

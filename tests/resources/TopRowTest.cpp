@@ -4,12 +4,12 @@
 #include <fmt/core.h>
 
 #include <map>
-#include <regex>
 
 #include "game/gui/Gui.h"
 #include "game/level/state/Gids.h"
 #include "game/level/state/Kinds.h"
 #include "platform/host/Device.h"
+#include "tests/resources/DrawnMaps.h"
 #include "tests/resources/LevelMaps.h"
 #include "tests/support/LevelTest.h"
 #include "tools/bake/levels/Drops.h"
@@ -140,25 +140,21 @@ TEST_F(TopRow, HidesTheRowsUnderItsCountersClockAndButtonsOverTheColumnsAroundTh
 /// `o` a pot, `^` ceiling spikes, `f` the mark of a camera zone that follows him and `h` of one that holds
 /// still.
 bake::DropMap mapOf(std::string_view edition, const std::vector<std::string>& rows) {
-  const int columns = static_cast<int>(rows.front().size());
-  return bake::DropMap(editionNamed(edition), columns, static_cast<int>(rows.size()),
-                       [&](const char* layer, int x, int y) -> Gid {
-                         const char cell = x < std::ssize(rows[y]) ? rows[y][x] : ' ';
-                         const std::string_view name = layer;
-                         if (name == "Items") {
-                           if (cell == 'X') return gid::plainTop;
-                           if (cell == '=') return gid::itemBlock;
-                           if (cell == '^') return gid::ceilingSpikes;
-                         }
-                         if (name == "Info") {
-                           if (cell == 'b') return mark::beetle;
-                           if (cell == 'V') return mark::wasp;
-                           if (cell == 'o') return mark::pot;
-                           if (cell == 'f') return mark::followingZone;
-                           if (cell == 'h') return mark::fixedZone;
-                         }
-                         return 0;
-                       });
+  return drawnMap(editionNamed(edition), rows, [](std::string_view layer, char cell) -> Gid {
+    if (layer == "Items") {
+      if (cell == 'X') return gid::plainTop;
+      if (cell == '=') return gid::itemBlock;
+      if (cell == '^') return gid::ceilingSpikes;
+    }
+    if (layer == "Info") {
+      if (cell == 'b') return mark::beetle;
+      if (cell == 'V') return mark::wasp;
+      if (cell == 'o') return mark::pot;
+      if (cell == 'f') return mark::followingZone;
+      if (cell == 'h') return mark::fixedZone;
+    }
+    return 0;
+  });
 }
 
 std::vector<std::string> hiddenIn(const bake::DropMap& map) {
@@ -205,22 +201,6 @@ TEST(TopRowRule, FindsWhatItsItemsHideFromTheGroundBelowWhereTheCameraHoldsStill
   EXPECT_THAT(hiddenIn(mapOf("2", rows)),
               testing::ElementsAre("10,6 hazar under the boost buttons", "20,7 enemy under the boost buttons",
                                    "30,8 pot under the cone counter"));
-}
-
-/// The stretch of a baked map that holds a column, from the comment that lists where each begins.
-std::string stretchAt(const std::string& xml, int column) {
-  const std::regex entry(R"((\d+): ([\w-]+);)");
-  std::string found = "?";
-  const size_t open = xml.find("<!--");
-  const size_t close = xml.find("-->", open);
-  if (open == std::string::npos || close == std::string::npos) return found;
-  const std::string comment = xml.substr(open, close - open);
-  for (auto it = std::sregex_iterator(comment.begin(), comment.end(), entry); it != std::sregex_iterator();
-       ++it) {
-    if (std::stoi((*it)[1]) > column) break;
-    found = (*it)[2];
-  }
-  return found;
 }
 
 class TopRowOnEveryMap : public GameTest {};

@@ -94,6 +94,13 @@ struct Levels : Workshop {
           "[field]\nrows = '''\n.\n" + ground + "\n" + ground + "\n" + ground + "'''");
   }
 
+  // The stretches given, and "lead": 30 columns of level ground three rows high that lead up to them.
+  void writeAfterLead(const std::string& stretches) {
+    const std::string lead(30, '#');
+    write("levels/stretches/more.toml",
+          stretches + "[lead]\nrows = '''\n.\n" + lead + "\n" + lead + "\n" + lead + "'''\n");
+  }
+
   static int count(const TileMap& map, const std::string& layer, uint32_t gid) {
     int found = 0;
     for (int x = 0; x < map.columns(); ++x) {
@@ -672,9 +679,7 @@ TEST_F(Levels, WalkersTheJoiningLaysKeepOutOfWhatTheScreenHidesBelowADrop) {
   for (int row = 0; row < 8; ++row) plateau += std::string(8, '#') + "\n";
   const std::string ground(std::string(8, '#') + std::string(60, '#'));
   plateau += ground + "\n" + ground + "\n" + ground + "'''\n";
-  const std::string lead(30, '#');
-  write("levels/stretches/more.toml", "[plateau-and-field]\n" + plateau + "[lead]\nrows = '''\n.\n" + lead +
-                                          "\n" + lead + "\n" + lead + "'''\n");
+  writeAfterLead("[plateau-and-field]\n" + plateau);
   const TileMap map = join(R"(name = "A"
       pots = 0
       walkers = 3
@@ -706,9 +711,7 @@ TEST_F(Levels, WalkersTheJoiningLaysMoveOffWhatThePhonesControlsHideWhereTheyFin
   stretch +=
       std::string(8, '#') + std::string(12, ' ') + "#\n" + std::string(8, '#') + std::string(12, ' ') + "#\n";
   stretch += ground + "\n" + ground + "\n" + ground + "'''\n";
-  const std::string lead(30, '#');
-  write("levels/stretches/more.toml",
-        stretch + "[lead]\nrows = '''\n.\n" + lead + "\n" + lead + "\n" + lead + "'''\n");
+  writeAfterLead(stretch);
   const TileMap map = join(R"(name = "A"
       edition = "1"
       pots = 0
@@ -784,9 +787,7 @@ TEST_F(Levels, AStretchsOwnWalkerMovesAlongItsGroundOffWhatThePhonesControlsHide
   // Drawn eight columns beyond the edge, and in the pen four columns left of its right wall.
   stretch += plateau + "       b" + std::string(22, ' ') + "# b   #" + beyond + "########\n";
   stretch += ground + "\n" + ground + "\n" + ground + "'''\n";
-  const std::string lead(30, '#');
-  write("levels/stretches/more.toml",
-        stretch + "[lead]\nrows = '''\n.\n" + lead + "\n" + lead + "\n" + lead + "'''\n");
+  writeAfterLead(stretch);
   const TileMap map = join(R"(name = "A"
       edition = "1"
       pots = 0

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <vector>
 
 #include "game/level/state/Kinds.h"
 
@@ -12,28 +13,41 @@ namespace tib::bake {
 
 namespace {
 
-// The lives and the gems reach lowest, over the screen's corners; duskvale keeps its gems out of sight.
-constexpr std::array<TopItem, 8> topRow{{{"pause sign", -11, -5, 10},
-                                         {"boost buttons", -9, 0, 10},
-                                         {"lives", -11, -4, 8},
-                                         {"clock", 0, 4, 10},
-                                         {"pot slots", 3, 7, 10},
-                                         {"cone counter", 8, 14, 9},
-                                         {"coin counter", 8, 14, 10},
-                                         {"gem counter", 7, 14, 8}}};
-constexpr std::array<TopItem, 7> duskTopRow{{{"pause sign", -11, -5, 10},
-                                             {"boost buttons", -9, 0, 10},
-                                             {"lives", -11, -4, 8},
-                                             {"clock", 0, 4, 10},
-                                             {"pot slots", 3, 7, 11},
-                                             {"cone counter", 8, 14, 9},
-                                             {"coin counter", 8, 14, 11}}};
+// Each item with how many rows over the lowest shown it hides in duskvale, where the pot slots and the coin
+// counter reach a row lower and the gems stay out of sight (0). The lives and the gems reach lowest, over the
+// screen's corners.
+struct Measured {
+  TopItem item;
+  int duskOverLowest;
+};
+constexpr std::array<Measured, 8> measured{{{{"pause sign", -11, -5, 10}, 10},
+                                            {{"boost buttons", -9, 0, 10}, 10},
+                                            {{"lives", -11, -4, 8}, 8},
+                                            {{"clock", 0, 4, 10}, 10},
+                                            {{"pot slots", 3, 7, 10}, 11},
+                                            {{"cone counter", 8, 14, 9}, 9},
+                                            {{"coin counter", 8, 14, 10}, 11},
+                                            {{"gem counter", 7, 14, 8}, 0}}};
+
+std::vector<TopItem> topRowIn(bool dusk) {
+  std::vector<TopItem> items;
+  for (const auto& [item, duskOverLowest] : measured) {
+    if (!dusk) {
+      items.push_back(item);
+    } else if (duskOverLowest != 0) {
+      items.push_back(item);
+      items.back().overLowest = duskOverLowest;
+    }
+  }
+  return items;
+}
 
 }  // namespace
 
 std::span<const TopItem> topRowOf(const Edition& edition) {
-  if (edition.dusk()) return duskTopRow;
-  return topRow;
+  static const std::vector<TopItem> usual = topRowIn(false);
+  static const std::vector<TopItem> dusk = topRowIn(true);
+  return edition.dusk() ? dusk : usual;
 }
 
 std::vector<HiddenAtTop> hiddenAtTop(const DropMap& level) {
