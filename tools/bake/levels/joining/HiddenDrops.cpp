@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "game/level/state/Gids.h"
@@ -20,6 +22,16 @@ bool carries(const Drawing& drawing, int x, int y) {
   const auto item = content->gids.find("Items");
   return item != content->gids.end() && !isOneOf(item->second, gid::finish, gid::pathCoin, gid::pathFiveCoin,
                                                  gid::pathSaw, gid::pathHazard, gid::ropePoint);
+}
+
+// The nearest column to `x`, one to the right and then one to the left by turns, up to `reach` away, that
+// `accepts`.
+std::optional<int> nearestColumn(int x, int reach, const std::function<bool(int)>& accepts) {
+  for (int step = 1; step <= 2 * reach; ++step) {
+    const int column = step % 2 == 1 ? x + (step + 1) / 2 : x - step / 2;
+    if (accepts(column)) return column;
+  }
+  return std::nullopt;
 }
 
 // The highest row at or below `y` in which a column carries the hero; -1 over a pit.
@@ -167,21 +179,21 @@ void Joiner::keepCastInSight() {
       }
       return false;
     };
-    bool isMoved = false;
+    std::optional<int> place;
     for (const bool isPicky : {true, false}) {
-      for (int step = 1; step <= 2 * farthestMove && !isMoved && carries(_level, cell.x, cell.y - 1);
-           ++step) {
-        const int x = step % 2 == 1 ? cell.x + (step + 1) / 2 : cell.x - step / 2;
-        if (x - 1 < from || x + 1 >= to || !mayWalkAt(x, cell.y) || _mends.cast.contains({x, cell.y}) ||
-            (isPicky && _mends.castIfRoom.contains({x, cell.y})) || (!mustMove && isOverWater(x)))
-          continue;
-        _level.set(x, cell.y, walker);
-        _castLaid.push_back({x, cell.y});
-        isMoved = true;
-      }
-      if (isMoved || !mustMove) break;
+      if (!carries(_level, cell.x, cell.y - 1)) break;
+      place = nearestColumn(cell.x, farthestMove, [&](int x) {
+        return x - 1 >= from && x + 1 < to && mayWalkAt(x, cell.y) && !_mends.cast.contains({x, cell.y}) &&
+               !(isPicky && _mends.castIfRoom.contains({x, cell.y})) && !(!mustMove && isOverWater(x));
+      });
+      if (place || !mustMove) break;
     }
-    if (isMoved || mustMove) continue;
+    if (place) {
+      _level.set(*place, cell.y, walker);
+      _castLaid.push_back({*place, cell.y});
+      continue;
+    }
+    if (mustMove) continue;
     _level.set(cell.x, cell.y, walker);
     _castLaid.push_back(cell);
   }
@@ -235,15 +247,10 @@ void Joiner::keepOwnWalkersInSight() {
         while (right + 1 < laid.to && isGround(right + 1, y)) ++right;
         if (right - left + 1 <= keptGround) continue;
         _level.set(x, y, {});
-        bool isMoved = false;
-        for (int step = 1; step <= 2 * (right - left) && !isMoved; ++step) {
-          const int to = step % 2 == 1 ? x + (step + 1) / 2 : x - step / 2;
-          if (to - 1 < left || to + 1 > right || hidden.contains({to, y}) || !mayWalkAt(to, y, true))
-            continue;
-          _level.set(to, y, walker);
-          isMoved = true;
-        }
-        if (!isMoved) _level.set(x, y, walker);
+        const std::optional<int> place = nearestColumn(x, right - left, [&](int to) {
+          return to - 1 >= left && to + 1 <= right && !hidden.contains({to, y}) && mayWalkAt(to, y, true);
+        });
+        _level.set(place.value_or(x), y, walker);
       }
     }
   }
